@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the media generator, the tests,
+# the benchmarks and the fuzzers need. Installs only what is missing; safe to run twice.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ cmake make pkg-config
+  # the game
+  libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev
+  # media generator: drawing, glyphs, image files, fonts to rasterise
+  libcairo2-dev libfreetype-dev libpng-dev libjpeg-dev fonts-dejavu-core fonts-dejavu-extra
+  # independent checks of the generated media
+  openmpt123 sox
+  # real-window end-to-end tests
+  xvfb xdotool x11-apps
+  # fuzzers and sanitizer builds
+  clang-14 libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

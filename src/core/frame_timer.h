@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// Paces the main loop on a fixed grid of frame deadlines. The clock and the
+// sleep are injectable so that tests can drive the timer with explicit ticks.
+struct FrameTimer {
+    unsigned framePeriod = 40;   // ms per frame
+    int timerFps = 25;           // 1000 / framePeriod, in single precision
+    unsigned nextDeadline = 0;   // SDL ticks at which the current frame ends
+    unsigned (*getTicks)() = nullptr;   // null: SDL_GetTicks
+    void (*sleep)(unsigned ms) = nullptr; // null: SDL_Delay
+};
+
+void frameTimerSet(unsigned period);
+void frameTimerStart();
+void frameTimerWait();
+int frameTimerFps();

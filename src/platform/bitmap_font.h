@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/sprite.h"
+
+// A sprite whose image holds glyphs, with the metrics that place them.
+class BitmapFont : public sprite {
+public:
+    float boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
+    int glyphCount = 0;
+    unsigned char glyphIndex[256] = {};
+    struct Rect { int x, y, w, h; };
+    Rect glyphRect[255] = {};
+    int rowHeight = 0;
+    int spaceWidth = 0;
+    int variant = 0;
+
+    // Returns false (with a message naming the file) when the file is missing
+    // or damaged; the caller decides whether that ends the program.
+    bool LoadMetrics(const char* mediaDir, const char* fileName, int spaceWidth, int rowHeight);
+    int TextWidth(const char* text);
+    void DrawText(const char* text, int align, int left, int right);
+    int HitTest(int px, int py) const;
+};
+
+void DrawWrapped(BitmapFont& font, const char* text, int lineStep, int align, int left, int right);

@@ -1,0 +1,143 @@
+#include "support/test_support.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+
+#include "core/frame_timer.h"
+#include "core/game_context.h"
+#include "platform/video.h"
+
+namespace testing_support {
+
+void startHeadless(int width, int height, int scale) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Surfaces from an earlier test belong to the old video mode; let go of them
+    // before the context forgets them.
+    if (game.video.screen) {
+        freeBackBuffers();
+        for (SDL_Surface*& buffer : game.video.screen2) buffer = nullptr;
+    }
+    resetGameContext();
+    game.video = Video{};
+    game.scale = scale;
+    videoInit("Grovetide", width, height);
+    frameTimerSet(1000 / game.fps);
+    frameTimerStart();
+    game.input.init();
+    game.running = true;
+    drainEvents();
+}
+
+std::string generatedMediaDir() {
+    const char* dir = std::getenv("GROVETIDE_MEDIA_DIR");
+    std::string result = dir ? dir : "media/";
+    if (!result.empty() && result.back() != '/') result += '/';
+    return result;
+}
+
+void useMediaDir(const std::string& dir) {
+    std::string withSlash = dir;
+    if (!withSlash.empty() && withSlash.back() != '/') withSlash += '/';
+    game.mediaDirString = withSlash;
+    std::snprintf(game.mediaDir, sizeof game.mediaDir, "%s", withSlash.c_str());
+}
+
+namespace {
+void pushKey(Uint8 type, SDLKey sym) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    SDL_PushEvent(&event);
+}
+void pushButton(Uint8 type, int button) {
+    SDL_Event event{};
+    event.type = type;
+    event.jbutton.type = type;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+void pushMouse(Uint8 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&event);
+}
+}  // namespace
+
+void pushKeyDown(SDLKey sym) { pushKey(SDL_KEYDOWN, sym); }
+void pushKeyUp(SDLKey sym) { pushKey(SDL_KEYUP, sym); }
+void pushButtonDown(int button) { pushButton(SDL_JOYBUTTONDOWN, button); }
+void pushButtonUp(int button) { pushButton(SDL_JOYBUTTONUP, button); }
+void pushMouseDown(int x, int y) { pushMouse(SDL_MOUSEBUTTONDOWN, x, y); }
+void pushMouseUp(int x, int y) { pushMouse(SDL_MOUSEBUTTONUP, x, y); }
+void pushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+void drainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+TempDir::TempDir() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = std::filesystem::temp_directory_path() /
+                         ("grovetide-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    std::abort();
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path TempDir::write(const std::string& name, const std::string& bytes) const {
+    auto file = path_ / name;
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
+}
+
+void readPixel(SDL_Surface* surface, int x, int y, Uint8& r, Uint8& g, Uint8& b) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 value = 0;
+    switch (surface->format->BytesPerPixel) {
+        case 1: value = row[x]; break;
+        case 2: value = reinterpret_cast<const Uint16*>(row)[x]; break;
+        case 4: value = reinterpret_cast<const Uint32*>(row)[x]; break;
+        default: std::memcpy(&value, row + x * 3, 3); break;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+}
+
+void saveScreenshot(SDL_Surface* surface, const std::string& name) {
+    const char* binary = std::getenv("GROVETIDE_BINARY_DIR");
+    std::filesystem::path dir = std::filesystem::path(binary ? binary : ".") / "test-screenshots";
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    SDL_SaveBMP(surface, (dir / (name + ".bmp")).string().c_str());
+}
+
+}  // namespace testing_support

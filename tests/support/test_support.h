@@ -1,0 +1,53 @@
+#pragma once
+// Shared helpers for headless tests: a fresh game context with a dummy-driver
+// screen, injected SDL events, temporary folders and the generated media.
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// Fresh game context, then the video (dummy driver) opened at width x height
+// with the given scale, the frame timer set and the input state initialised.
+void startHeadless(int width = 320, int height = 240, int scale = 1);
+
+// The media directory the build generated (with a trailing slash).
+std::string generatedMediaDir();
+// Points the game's media directory at dir (adds the trailing slash).
+void useMediaDir(const std::string& dir);
+
+// Events, queued for the following polls (one event per poll).
+void pushKeyDown(SDLKey sym);
+void pushKeyUp(SDLKey sym);
+void pushButtonDown(int button);
+void pushButtonUp(int button);
+void pushMouseDown(int x, int y);
+void pushMouseUp(int x, int y);
+void pushQuit();
+// Drops every pending event.
+void drainEvents();
+
+// A new empty folder under the system temporary folder, removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // The folder with a trailing slash, as the game's media directory.
+    std::string dir() const { return path_.string() + "/"; }
+    // Writes a file in the folder and returns its path.
+    std::filesystem::path write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Reads a pixel of a surface as 8-bit r, g, b.
+void readPixel(SDL_Surface* surface, int x, int y, Uint8& r, Uint8& g, Uint8& b);
+// Saves a surface as a BMP for looking at.
+void saveScreenshot(SDL_Surface* surface, const std::string& name);
+
+}  // namespace testing_support

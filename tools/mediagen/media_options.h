@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// What one run of the media generator makes.
+struct MediaOptions {
+    int scale = 1;
+    int width = 320;     // screen layout the pictures are drawn for
+    int height = 240;
+    std::string outDir;
+    std::string levelsDir;   // level sources
+    std::string previewFile; // contact sheet to write, empty for none
+};
+
+// Each returns false after printing what went wrong.
+bool generateImages(const MediaOptions& options);   // pictures, fonts, gfx.pak, gfx.def, config.tll
+bool generateAudio(const MediaOptions& options);    // WAV effects and MOD modules
+bool generateLevels(const MediaOptions& options);   // data.lvl, after validating every level
+bool writePreview(const MediaOptions& options);     // contact sheet of the generated set
