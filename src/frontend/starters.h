@@ -1,0 +1,13 @@
+#pragma once
+
+// Screen starters: each prepares its page in the back buffers, starts the
+// transition and switches the state.
+void titleMenuEntry();       // the "init_intro" work, also run by the quit question's "Yes"
+void startGameTransition();  // fade into the maze scene, state "gra"
+void startHowToPlay();
+void startCredits();
+void startGameOver();
+void startTheEnd();
+
+// One frame of the quit question over the paused play screen; flips itself.
+void quitQuestionFrame();
