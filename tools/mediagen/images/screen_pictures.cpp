@@ -346,7 +346,7 @@ Image statisticsOverlay(const std::string& name, const ScreenLayout& l) {
     }
     if (name == "level_stats3.png") {
         // a parchment board behind the figures, softly see-through
-        const double w = 212, h = 208;
+        const double w = 220, h = 208;
         VectorCanvas canvas(int(w * l.scale), int(h * l.scale), l.scale);
         cairo_t* cr = canvas.cr();
         roundedRect(cr, 3, 3, w - 6, h - 6, 12);

@@ -134,9 +134,10 @@ bool wallCovers(int mask, int x, int y) {
     }
     if (inX) return y == 0 ? up : down;
     if (inY) return x == 0 ? left : right;
-    // the tile's corner pixel: filled when both sides it touches continue
-    bool h = x == 0 ? left : right, v = y == 0 ? up : down;
-    return h && v;
+    // The tile's corner pixels stay open: whether the diagonal neighbour is a
+    // wall is not known to the piece, and where two joins meet at an inner
+    // corner the open pixel is exactly what keeps the margin even.
+    return false;
 }
 
 IndexedImage wallSheet(int style) {
