@@ -202,7 +202,7 @@ GeneratedFont makeFont(const FontEntry& entry, int scale) {
                     if (!edge) continue;
                     float t = float(cy - outline) / float(std::max(1, ascent + descent));
                     t = std::clamp(t, 0.0f, 1.0f);
-                    if (look.palette) t = std::floor(t * 4.0f) / 3.0f;  // four bands
+                    if (look.palette) t = std::floor(t * 10.0f) / 9.0f;  // ten bands fit the palette
                     Rgba body = mix(colours.top, colours.bottom, std::min(t, 1.0f));
                     if (look.chalky && hashUnit(cx + box.x, cy, 5) < 0.22f) body = scaleRgb(body, 0.82f);
                     Rgba px = withAlpha(colours.outline, edge);

@@ -99,7 +99,7 @@ Rgba bodyColour(int style, int variant, int x, int y) {
         return shade(Rgba(196, 84, 56), v);
     }
     default: {  // autumn hedge
-        Rgba c = leafy(x + 9, y + 1, Rgba(170, 60, 30), Rgba(226, 120, 36), Rgba(255, 200, 70));
+        Rgba c = leafy(x + 9, y + 1, Rgba(178, 78, 36), Rgba(222, 118, 42), Rgba(248, 170, 66));
         if (interior && variant && h % 27 == 0) return Rgba(140, 200, 60);
         return c;
     }
