@@ -15,6 +15,8 @@ struct CrossfadeCase {
     std::vector<int> alphas;  // buffer 1's alpha after each call, to the end
 };
 
+void PrintTo(const CrossfadeCase& c, std::ostream* out) { *out << c.frames << " frames"; }
+
 class CrossfadeAlphas : public ::testing::TestWithParam<CrossfadeCase> {};
 
 // The new picture's alpha climbs frame by frame to fully opaque, the last
