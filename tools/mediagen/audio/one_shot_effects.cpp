@@ -102,7 +102,9 @@ std::vector<float> fruitEaten() {
     synth::Oscillator osc, sub;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = timeOf(i);
-        double hz = t < 0.035 ? 1318.5 : 1975.5;
+        // The jump up a fifth glides over 4 ms, so it chirps rather than clicks.
+        double glide = std::clamp((t - 0.033) / 0.004, 0.0, 1.0);
+        double hz = 1318.5 + (1975.5 - 1318.5) * glide * glide * (3.0 - 2.0 * glide);
         double v = 0.55 * osc.pulse(hz, kSr, 0.25) + 0.45 * sub.sine(hz, kSr);
         double env = std::min(1.0, t / 0.002) * std::exp(-t / 0.045);
         out[i] = static_cast<float>(v * env);
