@@ -168,6 +168,16 @@ TEST_P(MusicModule, OpenmptRendersItCleanly) {
     EXPECT_GE(wav.seconds(), 40.0);
     EXPECT_GT(audio_test::rms(wav.mono), 0.02) << "render is nearly silent";
     EXPECT_LT(audio_test::peak(wav.mono), 0.999) << "render clips";
+
+    // Asked to repeat once, the player goes round the loop and plays the whole
+    // song again: the jump really leads back to the start.
+    std::string twice = (temp.path() / "twice.wav").string();
+    capture("openmpt123 --batch --quiet --no-float --samplerate 22050 --repeat 1 --force -o '" + twice + "' '" +
+                mediaPath(GetParam()) + "'",
+            status);
+    audio_test::Wav looped = audio_test::readWav(twice);
+    ASSERT_TRUE(looped.ok) << looped.problem;
+    EXPECT_NEAR(looped.seconds(), 2.0 * wav.seconds(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, MusicModule, ::testing::ValuesIn(kModules),
