@@ -1,0 +1,8 @@
+#pragma once
+
+// The level has ended (exit reached or countdown run out).
+void levelComplete();
+// Prepares statistics page n (1..4) and starts its crossfade.
+void statisticsStep(int n);
+// Draws statistics page p (0..4) on the screen.
+void drawStatisticsPage(int p);
