@@ -20,17 +20,20 @@ const char* backgroundFor(int levelIndex) {
     return "back7.jpg";
 }
 
-const char* const LevelMusic[5] = {"fruit.mod", "fruits2.mod", "fruits4.mod", "fruits5.mod", "fruits6.mod"};
-
 bool isFruit(int code) { return code >= 100 && code <= 115; }
 
 }  // namespace
+
+const char* levelMusicFile(int levelIndex) {
+    static const char* const Tunes[5] = {"fruit.mod", "fruits2.mod", "fruits4.mod", "fruits5.mod", "fruits6.mod"};
+    return Tunes[levelIndex % 5];
+}
 
 void loadLevelLook() {
     PlayState& play = game.play;
     StopMusic();
     game.sprites.background.Load(game.mediaDir, backgroundFor(play.levelIndex), 0, 0);
-    game.music.Load(game.mediaDir, LevelMusic[play.levelIndex % 5]);
+    game.music.Load(game.mediaDir, levelMusicFile(play.levelIndex));
     game.music.Play();
 }
 

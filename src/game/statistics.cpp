@@ -52,9 +52,7 @@ void drawFigures() {
     writeText(text, 40, 70, "Steps:");
     writeText(text, 140, 70, numberText(play.stepCount));
     writeText(text, 40, 92, "Time:");
-    // Whole seconds at the game's 25 frames a second.
-    const int seconds = play.playFrames / 25;
-    writeText(text, 140, 92, seconds >= 1000 ? "too long..." : numberText(seconds));
+    writeText(text, 140, 92, statisticsTimeText(play.playFrames));
     writeText(text, 40, 106, "---------------------------");
     writeText(text, 40, 122, "Score:");
     writeText(text, 140, 122, numberText(play.score));
@@ -90,6 +88,11 @@ void fadeToPage(int page) {
 }
 
 }  // namespace
+
+const char* statisticsTimeText(int playFrames) {
+    const int seconds = playFrames / 25;
+    return seconds >= 1000 ? "too long..." : numberText(seconds);
+}
 
 void drawStatisticsPage(int p) {
     const int s = game.scale;

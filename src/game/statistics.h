@@ -6,3 +6,5 @@ void levelComplete();
 void statisticsStep(int n);
 // Draws statistics page p (0..4) on the screen.
 void drawStatisticsPage(int p);
+// The "Time:" figure: whole seconds at 25 frames a second, up to 999.
+const char* statisticsTimeText(int playFrames);
