@@ -1,13 +1,26 @@
 #pragma once
 
+// One row of the main-state table: a state name and the handler that does one
+// frame of it.
+struct StateRow {
+    const char* name;
+    void (*handler)();
+};
+constexpr int StateCount = 10;
+// The ten main states in dispatch order. Tests may swap handlers to watch the
+// dispatch; the game never changes the table.
+extern StateRow stateTable[StateCount];
+
 // The program: start-up, the frame loop, shutdown. Returns main's status.
 int runProgram(int argc, char** argv);
-// Start-up steps up to and including the sound question and the continue file;
-// leaves the state at "init_intro". False when the program must not run.
-void initPlatform(const char* programPath);
+// Media directory, configuration, video and audio, random seed, frame timer;
+// sets running. False (with a message) when the media directory cannot be used.
+bool initPlatform(const char* programPath);
 // One frame of the main loop without the frame wait: poll, quit check, dispatch.
 void runFrame();
-// The dispatch alone: compares state with the ten names in order.
+// The dispatch alone: compares state with the ten names in order, each at the
+// moment of its comparison, so a handler that switches to a later row has that
+// row run in the same frame.
 void dispatchStates();
 // chdir to the launcher's folder and exec it; returns only if the exec failed.
 void exitToLauncher();

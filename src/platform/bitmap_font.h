@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/sprite.h"
 
 // A sprite whose image holds glyphs, with the metrics that place them.
@@ -14,11 +16,22 @@ public:
     int variant = 0;
 
     // Returns false (with a message naming the file) when the file is missing
-    // or damaged; the caller decides whether that ends the program.
+    // or damaged, leaving the glyph tables as they were; the caller decides
+    // whether that ends the program.
     bool LoadMetrics(const char* mediaDir, const char* fileName, int spaceWidth, int rowHeight);
     int TextWidth(const char* text);
     void DrawText(const char* text, int align, int left, int right);
     int HitTest(int px, int py) const;
+
+    // The same on the first length bytes of text, which need not end there;
+    // lets wrapped text be drawn line by line without copying it.
+    int TextWidth(const char* text, size_t length);
+    void DrawText(const char* text, size_t length, int align, int left, int right);
+
+    // Advance of one byte of text: a space, or a glyph and its 1-pixel gap.
+    int Advance(unsigned char c) const {
+        return c == ' ' ? spaceWidth : glyphRect[glyphIndex[c]].w + 1;
+    }
 };
 
 void DrawWrapped(BitmapFont& font, const char* text, int lineStep, int align, int left, int right);

@@ -1,0 +1,90 @@
+#include "core/media_paths.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/game_context.h"
+#include "core/number_reader.h"
+
+namespace {
+
+// What every screen layout can cope with; anything else is a broken file.
+constexpr int MaxScale = 8;
+constexpr int MaxScreenSide = 4096;
+constexpr int FallbackScale = 1;
+constexpr int FallbackWidth = 320;
+constexpr int FallbackHeight = 240;
+
+void useFallbackScreen(const char* path, const char* problem) {
+    std::fprintf(stderr, "%s: %s; using scale %d and %dx%d\n", path, problem, FallbackScale,
+                 FallbackWidth, FallbackHeight);
+    game.scale = FallbackScale;
+    game.screenWidth = FallbackWidth;
+    game.screenHeight = FallbackHeight;
+}
+
+}  // namespace
+
+bool buildMediaPath(char (&out)[256], const char* dir, const char* fileName) {
+    int length = std::snprintf(out, sizeof out, "%s%s", dir, fileName);
+    if (length < 0 || length >= static_cast<int>(sizeof out)) {
+        out[0] = '\0';
+        SDL_SetError("path %s%s is longer than %d characters", dir, fileName,
+                     static_cast<int>(sizeof out) - 1);
+        return false;
+    }
+    return true;
+}
+
+bool deriveMediaDir(const char* programPath) {
+    std::string path = programPath ? programPath : "";
+    std::string::size_type slash = path.rfind('\\');
+    std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    dir += "media/";
+    if (dir.size() >= sizeof game.mediaDir) {
+        std::fprintf(stderr, "Media directory %s is longer than %d characters\n", dir.c_str(),
+                     static_cast<int>(sizeof game.mediaDir) - 1);
+        game.mediaDirString.clear();
+        game.mediaDir[0] = '\0';
+        return false;
+    }
+    game.mediaDirString = dir;
+    std::memcpy(game.mediaDir, dir.c_str(), dir.size() + 1);
+    return true;
+}
+
+void readConfig() {
+    char path[256];
+    if (!buildMediaPath(path, game.mediaDir, "config.tll")) {
+        useFallbackScreen("config.tll", SDL_GetError());
+        return;
+    }
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) {
+        useFallbackScreen(path, "cannot be opened");
+        return;
+    }
+    // Four white-space separated numbers: unused, scale, width, height.
+    long long numbers[4] = {};
+    int count = 0;
+    while (count < 4 && readDecimal(file, numbers[count]) == NumberRead::Ok) ++count;
+    std::fclose(file);
+    long long scale = numbers[1], width = numbers[2], height = numbers[3];
+    if (count != 4) {
+        useFallbackScreen(path, "expected four numbers (unused, scale, width, height)");
+        return;
+    }
+    if (scale < 1 || scale > MaxScale) {
+        useFallbackScreen(path, "scale must be 1 to 8");
+        return;
+    }
+    if (width < 1 || width > MaxScreenSide || height < 1 || height > MaxScreenSide) {
+        useFallbackScreen(path, "screen width and height must be 1 to 4096");
+        return;
+    }
+    game.scale = static_cast<int>(scale);
+    game.screenWidth = static_cast<int>(width);
+    game.screenHeight = static_cast<int>(height);
+}

@@ -1,0 +1,90 @@
+#include "core/startup.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/frame_timer.h"
+#include "core/game_context.h"
+#include "core/media_paths.h"
+#include "core/state_handlers.h"
+#include "game/continue_file.h"
+#include "platform/video.h"
+
+#ifndef GROVETIDE_LAUNCHER
+#define GROVETIDE_LAUNCHER "/usr/gp2x/gp2xmenu"
+#endif
+
+StateRow stateTable[StateCount] = {
+    {"init_intro", initIntroFrame},
+    {"intro", introFrame},
+    {"poziom_trudnosci", skillMenuFrame},
+    {"wybierz_level", startLevelMenuFrame},
+    {"init_game", initGame},
+    {"howtoplay", howToPlayFrame},
+    {"credits", creditsFrame},
+    {"gameover", gameOverFrame},
+    {"the_end", theEndFrame},
+    {"gra", playFrame},
+};
+
+void exitToLauncher() {
+    // The console belongs to its launcher once the game is over: start it
+    // from its own folder, with its path as its only argument.
+    static const char* const launcher = GROVETIDE_LAUNCHER;
+    std::string folder = launcher;
+    std::string::size_type slash = folder.rfind('/');
+    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash == 0 ? 1 : slash);
+    if (chdir(folder.c_str()) != 0) {
+        // The exec below fails the same way and the process simply ends.
+    }
+    execl(launcher, launcher, static_cast<char*>(nullptr));
+}
+
+bool initPlatform(const char* programPath) {
+    if (!deriveMediaDir(programPath)) return false;
+    readConfig();
+    videoInit("Grovetide", game.screenWidth, game.screenHeight);
+    std::srand(SDL_GetTicks());
+    frameTimerSet(1000 / game.fps);
+    frameTimerStart();
+    game.running = true;
+    return true;
+}
+
+void dispatchStates() {
+    for (const StateRow& row : stateTable) {
+        if (game.state == row.name) row.handler();
+    }
+}
+
+void runFrame() {
+    game.input.poll();
+    if (game.input.quitRequest == 1) game.running = false;
+    dispatchStates();
+}
+
+int runProgram(int argc, char** argv) {
+    std::atexit(exitToLauncher);
+    SDL_ShowCursor(0);
+    game.boardY = 0;
+    game.boardX = 0;
+    if (!initPlatform(argc > 0 ? argv[0] : "")) return 1;
+    game.input.init();
+    loadAssets();
+    game.play.unlockedStarts = 0;
+    if (continueFileExists()) loadContinueFile();
+    game.state = "init_intro";
+    while (game.running) {
+        runFrame();
+        frameTimerWait();
+        game.fps = frameTimerFps();
+    }
+    SDL_FreeSurface(game.video.screen);
+    freeBackBuffers();
+    exitToLauncher();
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "platform/sprite.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "core/game_context.h"
+#include "core/media_paths.h"
+
+namespace {
+
+// Sprite positions are floats; the screen takes whole pixels, cut toward zero,
+// and SDL rectangles only hold 16 bits.
+Sint16 toCoord(float value) {
+    if (!(value > -32768.0f)) return -32768;
+    if (value > 32767.0f) return 32767;
+    return static_cast<Sint16>(static_cast<int>(value));
+}
+Uint16 toSize(int value) {
+    if (value < 0) return 0;
+    if (value > 65535) return 65535;
+    return static_cast<Uint16>(value);
+}
+
+SDL_Surface* decodeFromPack(const char* fileName) {
+    ResourcePack& pack = game.pack;
+    size_t size = 0;
+    unsigned char* bytes = pack.ReadEntry(pack.Find(fileName), &size);
+    if (!bytes) return nullptr;
+    SDL_Surface* image = nullptr;
+    if (SDL_RWops* stream = SDL_RWFromMem(bytes, static_cast<int>(size))) {
+        image = IMG_Load_RW(stream, 0);
+        SDL_FreeRW(stream);
+    }
+    std::free(bytes);
+    return image;
+}
+
+}  // namespace
+
+sprite::sprite(sprite&& other) noexcept
+    : x(other.x), y(other.y), frameWidth(other.frameWidth), frameHeight(other.frameHeight),
+      imageWidth(other.imageWidth), imageHeight(other.imageHeight),
+      surface(std::exchange(other.surface, nullptr)) {}
+
+sprite& sprite::operator=(sprite&& other) noexcept {
+    if (this != &other) {
+        if (surface) SDL_FreeSurface(surface);
+        x = other.x;
+        y = other.y;
+        frameWidth = other.frameWidth;
+        frameHeight = other.frameHeight;
+        imageWidth = other.imageWidth;
+        imageHeight = other.imageHeight;
+        surface = std::exchange(other.surface, nullptr);
+    }
+    return *this;
+}
+
+sprite::~sprite() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int withAlpha) {
+    char path[256];
+    SDL_Surface* image = nullptr;
+    if (game.pack.entryCount != 0) image = decodeFromPack(fileName);
+    else if (buildMediaPath(path, mediaDir, fileName)) image = IMG_Load(path);
+    if (!image) {
+        std::fprintf(stderr, "Couldn't load %s: %s\n", fileName, SDL_GetError());
+        return -1;
+    }
+    if (colorKey == 1 && image->format->palette && image->pixels && image->w > 0 && image->h > 0) {
+        // The top-left pixel's palette index marks the transparent colour.
+        SDL_SetColorKey(image, SDL_SRCCOLORKEY, *static_cast<Uint8*>(image->pixels));
+    }
+    if (surface) SDL_FreeSurface(surface);
+    surface = withAlpha == 1 ? SDL_DisplayFormatAlpha(image) : SDL_DisplayFormat(image);
+    SDL_FreeSurface(image);
+    if (!surface) {
+        std::fprintf(stderr, "Couldn't convert image: %s\n", SDL_GetError());
+        return -1;
+    }
+    imageWidth = surface->w;
+    imageHeight = surface->h;
+    frameWidth = static_cast<float>(imageWidth);
+    frameHeight = static_cast<float>(imageHeight);
+    return 0;
+}
+
+void sprite::Blit() {
+    SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
+    if (SDL_BlitSurface(surface, nullptr, game.video.screen, &target) < 0)
+        std::fputs("Blit error: sprite::Blit()\n", stderr);
+}
+
+void sprite::ChooseBlit(int number) {
+    if (number < 0) return;
+    // A frame size that does not fit the image even once gives no sheet to
+    // pick from; that is reported like any other failed draw.
+    int columns = frameWidth > 0 ? static_cast<int>(static_cast<float>(imageWidth) / frameWidth) : 0;
+    if (columns < 1 || !surface) {
+        std::fputs("Blit error: sprite::ChooseBlit(int number)\n", stderr);
+        return;
+    }
+    SDL_Rect source;
+    source.x = toCoord(frameWidth * static_cast<float>(number % columns));
+    source.y = toCoord(static_cast<float>(number / columns) * frameHeight);
+    source.w = toSize(static_cast<int>(frameWidth));
+    source.h = toSize(static_cast<int>(frameHeight));
+    SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
+    if (SDL_BlitSurface(surface, &source, game.video.screen, &target) < 0)
+        std::fputs("Blit error: sprite::ChooseBlit(int number)\n", stderr);
+}
+
+void sprite::BlitPart(int partX, int partY, int partWidth, int partHeight) {
+    SDL_Rect source = {toCoord(static_cast<float>(partX)), toCoord(static_cast<float>(partY)),
+                       toSize(partWidth), toSize(partHeight)};
+    SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
+    if (SDL_BlitSurface(surface, &source, game.video.screen, &target) < 0)
+        std::fputs("Blit error: sprite::BlitPart(int x, int y, int x1, int y1)\n", stderr);
+}
+
+void sprite::Alpha(int value) {
+    if (!surface || SDL_SetAlpha(surface, SDL_SRCALPHA, static_cast<Uint8>(value & 0xFF)) < 0)
+        std::fputs("Alpha error: sprite::Alpha(int value)", stderr);
+}

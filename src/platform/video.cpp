@@ -1,0 +1,141 @@
+#include "platform/video.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/game_context.h"
+
+namespace {
+
+constexpr Uint32 VideoFlags = SDL_HWSURFACE | SDL_DOUBLEBUF;
+constexpr int VideoDepth = 16;
+
+void say(const char* text) { std::fputs(text, stderr); }
+
+// Positions and sizes go into SDL's 16-bit rectangle fields; keep them in
+// range rather than letting them wrap to the other side of the screen.
+Sint16 toCoord(int value) {
+    if (value < -32768) return -32768;
+    if (value > 32767) return 32767;
+    return static_cast<Sint16>(value);
+}
+Uint16 toSize(int value) {
+    if (value < 0) return 0;
+    if (value > 65535) return 65535;
+    return static_cast<Uint16>(value);
+}
+
+SDL_Surface* backBuffer(int n) {
+    if (n < 0 || n > 2) {
+        SDL_SetError("no back buffer %d", n);
+        return nullptr;
+    }
+    return game.video.screen2[n];
+}
+
+}  // namespace
+
+void videoInit(const char* caption, int width, int height) {
+    game.screenWidth = width;
+    game.screenHeight = height;
+    if (SDL_Init(SDL_INIT_VIDEO) < 0)
+        std::fprintf(stderr, "Couldn't initialize SDL_VIDEO: %s\n", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
+        std::fprintf(stderr, "Couldn't initialize SDL_AUDIO: %s\n", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0)
+        std::fprintf(stderr, "Couldn't initialize SDL_JOYSTICK: %s\n", SDL_GetError());
+    if (SDL_NumJoysticks() > 0) {
+        game.video.joystick = SDL_JoystickOpen(0);
+        SDL_JoystickEventState(SDL_ENABLE);
+        if (!game.video.joystick)
+            std::fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
+    }
+    SDL_ShowCursor(0);
+    if (SDL_InitSubSystem(SDL_INIT_TIMER) < 0)
+        std::fprintf(stderr, "Couldn't initialize SDL_Timer: %s\n", SDL_GetError());
+
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (info && info->vfmt && info->vfmt->BitsPerPixel <= 8) say("forced 16 bpp mode\n");
+    // SDL cannot even be asked about modes when its video part failed to start.
+    bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!videoUp || SDL_VideoModeOK(width, height, VideoDepth, VideoFlags) == 0)
+        std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth,
+                     SDL_GetError());
+    game.video.screen = videoUp ? SDL_SetVideoMode(width, height, VideoDepth, VideoFlags) : nullptr;
+    if (!game.video.screen) {
+        std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth,
+                     SDL_GetError());
+        std::exit(0);
+    }
+    for (SDL_Surface*& buffer : game.video.screen2) buffer = SDL_DisplayFormat(game.video.screen);
+
+    // 22050 Hz stereo with 128-sample buffers keeps effects about 6 ms behind
+    // the picture. Without a sound device the game simply stays silent.
+    Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 128);
+    SDL_WM_SetCaption(caption, nullptr);
+}
+
+void flip() {
+    if (SDL_Flip(game.video.screen) == -1) say("No flip");
+}
+
+void screen_screen2(int n) {
+    SDL_Surface* buffer = backBuffer(n);
+    SDL_Rect target = {0, 0, 0, 0};
+    if (!buffer || SDL_BlitSurface(game.video.screen, nullptr, buffer, &target) < 0)
+        say("Blit error: screen_screen2(int n)\n");
+}
+
+void screen2_screen(int n) {
+    SDL_Surface* buffer = backBuffer(n);
+    SDL_Rect target = {0, 0, 0, 0};
+    if (!buffer || SDL_BlitSurface(buffer, nullptr, game.video.screen, &target) < 0)
+        say("Blit error: screen2_screen(int n)");
+}
+
+void screen2_screen(int n, int pos_x, int pos_y) {
+    SDL_Surface* buffer = backBuffer(n);
+    SDL_Rect target = {toCoord(pos_x), toCoord(pos_y), 0, 0};
+    if (!buffer || SDL_BlitSurface(buffer, nullptr, game.video.screen, &target) < 0)
+        say("Blit error: screen2_screen(int n, int pos_x, int pos_y)");
+}
+
+void screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1) {
+    SDL_Surface* buffer = backBuffer(n);
+    SDL_Rect source = {toCoord(x), toCoord(y), toSize(x1), toSize(y1)};
+    SDL_Rect target = {toCoord(pos_x), toCoord(pos_y), 0, 0};
+    if (!buffer || SDL_BlitSurface(buffer, &source, game.video.screen, &target) < 0)
+        say("Blit error: screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1)");
+}
+
+void freeBackBuffers() {
+    for (SDL_Surface* buffer : game.video.screen2) {
+        if (buffer) SDL_FreeSurface(buffer);
+    }
+}
+
+Uint32 mapRgb(int r, int g, int b) {
+    if (!game.video.screen) return 0;
+    return SDL_MapRGB(game.video.screen->format, static_cast<Uint8>(r & 0xFF),
+                      static_cast<Uint8>(g & 0xFF), static_cast<Uint8>(b & 0xFF));
+}
+
+void putPixel(int x, int y, Uint32 value, SDL_Surface* surface) {
+    if (!surface || !surface->pixels || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;
+    int bytes = surface->format->BytesPerPixel;
+    Uint8* pixel = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
+    switch (bytes) {
+        case 1: *pixel = static_cast<Uint8>(value); break;
+        case 2: *reinterpret_cast<Uint16*>(pixel) = static_cast<Uint16>(value); break;
+        case 3:
+            // Lowest byte first, whatever the colour masks say.
+            pixel[0] = static_cast<Uint8>(value);
+            pixel[1] = static_cast<Uint8>(value >> 8);
+            pixel[2] = static_cast<Uint8>(value >> 16);
+            break;
+        case 4: *reinterpret_cast<Uint32*>(pixel) = value; break;
+        default: break;
+    }
+}
