@@ -93,6 +93,45 @@ void writeWave(const std::string& path) {
     writeText(path, wav);
 }
 
+// 100 copies of one small level: a walled square, the player in one corner,
+// the exit in the other, one fruit and one enemy.
+std::string levelFileText() {
+    std::string text = "levels\n";
+    for (int level = 0; level < 100; ++level) {
+        text += "level" + std::to_string(level + 1) + "\n";
+        text += "2 2 0\n14 14 0\n8 8 1\n";
+        for (int slot = 3; slot < 17; ++slot) text += "0 0 0\n";
+        for (int col = 0; col < 16; ++col) {
+            for (int row = 0; row < 16; ++row) {
+                int code = 0;
+                if (col == 1 || col == 15 || row == 1 || row == 15) code = 16;
+                if (col == 5 && row == 5) code = 100;
+                if (col == 0 || row == 0) code = 0;
+                text += std::to_string(code) + " ";
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// A silent four-channel module: one empty pattern, played once round.
+std::string moduleText() {
+    std::string mod(20, '\0');                 // title
+    for (int i = 0; i < 31; ++i) {
+        std::string sample(30, '\0');
+        sample[25] = 64;                        // volume
+        sample[29] = 1;                         // repeat length 1 word: no loop
+        mod += sample;
+    }
+    mod += static_cast<char>(1);               // song length
+    mod += static_cast<char>(127);
+    mod += std::string(128, '\0');             // order table: pattern 0
+    mod += "M.K.";
+    mod += std::string(64 * 4 * 4, '\0');      // pattern 0
+    return mod;
+}
+
 struct FontFile {
     const char* image;
     const char* metrics;
@@ -126,7 +165,7 @@ void writeMedia(const std::string& dir, int scale, int width, int height) {
     writeText(dir + "gfx.def", "end 0 0\n");
     writeText(dir + "config.tll", "0 " + std::to_string(scale) + " " + std::to_string(width) + " " +
                                       std::to_string(height) + "\n");
-    writeText(dir + "data.lvl", "\n");
+    writeText(dir + "data.lvl", levelFileText());
 
     writePicture(dir + "loading.jpg", width, height, LoadingColour);
     writePicture(dir + "tytulowa.jpg", width, height, TitleColour);
@@ -162,6 +201,7 @@ void writeMedia(const std::string& dir, int scale, int width, int height) {
         writeText(dir + font.metrics, metricsText(font.glyphWidth * scale, font.glyphHeight * scale));
     }
 
+    writeText(dir + "fruits3.mod", moduleText());
     for (const char* name : {"enemy_in.wav", "dead.wav", "eat.wav", "ja_in.wav", "statistic_o.wav",
                              "odliczanie.wav", "gameover2.wav", "pelwod2.wav"})
         writeWave(dir + name);
