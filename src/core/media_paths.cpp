@@ -7,6 +7,7 @@
 
 #include "core/game_context.h"
 #include "core/number_reader.h"
+#include "core/shared_helpers.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool buildMediaPath(char (&out)[256], const char* dir, const char* fileName) {
     int length = std::snprintf(out, sizeof out, "%s%s", dir, fileName);
     if (length < 0 || length >= static_cast<int>(sizeof out)) {
         out[0] = '\0';
-        SDL_SetError("path %s%s is longer than %d characters", dir, fileName,
+        setErrorText("path %s%s is longer than %d characters", dir, fileName,
                      static_cast<int>(sizeof out) - 1);
         return false;
     }

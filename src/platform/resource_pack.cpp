@@ -10,6 +10,7 @@
 
 #include "core/media_paths.h"
 #include "core/number_reader.h"
+#include "core/shared_helpers.h"
 
 namespace {
 
@@ -79,23 +80,23 @@ int ResourcePack::Find(const char* name) const {
 unsigned char* ResourcePack::ReadEntry(int i, size_t* size) const {
     *size = 0;
     if (i < 0 || i >= entryCount) {
-        SDL_SetError("no entry %d in %s", i, indexPath);
+        setErrorText("no entry %d in %s", i, indexPath);
         return nullptr;
     }
     if (entryProblem[i]) {
-        SDL_SetError("entry %d of %s: %s", i, indexPath, entryProblem[i]);
+        setErrorText("entry %d of %s: %s", i, indexPath, entryProblem[i]);
         return nullptr;
     }
     std::FILE* file = std::fopen(packPath, "rb");
     if (!file) {
-        SDL_SetError("cannot open the image archive %s", packPath);
+        setErrorText("cannot open the image archive %s", packPath);
         return nullptr;
     }
     long long offset = entryOffset[i], length = entrySize[i];
     long long fileSize = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) fileSize = std::ftell(file);
     if (offset < 0 || length <= 0 || fileSize < 0 || offset + length > fileSize) {
-        SDL_SetError("entry \"%s\" (offset %lld, size %lld) does not lie within %s (%lld bytes)",
+        setErrorText("entry \"%s\" (offset %lld, size %lld) does not lie within %s (%lld bytes)",
                      entryName[i], offset, length, packPath, fileSize);
         std::fclose(file);
         return nullptr;
@@ -108,7 +109,7 @@ unsigned char* ResourcePack::ReadEntry(int i, size_t* size) const {
     std::fclose(file);
     if (!whole) {
         std::free(buffer);
-        SDL_SetError("cannot read entry \"%s\" from %s", entryName[i], packPath);
+        setErrorText("cannot read entry \"%s\" from %s", entryName[i], packPath);
         return nullptr;
     }
     *size = static_cast<size_t>(length);
