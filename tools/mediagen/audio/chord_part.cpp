@@ -38,7 +38,7 @@ void writeChords(mod::Pattern& pattern, const PartContext& context) {
             case PadStyle::Offbeat:
                 for (int r = 2; r < 16; r += 4) {
                     putNote(pattern, base + r, ch, instrument, root, 0x9, kSkipSwell);
-                    putEffect(pattern, base + r + 1, ch, mod::kSetVolume, 12);
+                    putEffect(pattern, base + r + 1, ch, mod::kSetVolume, 20);
                     putEffect(pattern, base + r + 2, ch, mod::kSetVolume, 0);
                 }
                 break;

@@ -90,7 +90,7 @@ mod::Sample makeBass(const ToneColour& tone) {
                       return (0.55 * saw + 0.45 * square) * std::exp(-(h - 1) / bright);
                   });
     }
-    return {"bass", quantise(wave), 0, 60, static_cast<size_t>(attack), static_cast<size_t>(loop)};
+    return {"bass", quantise(wave), 0, 30, static_cast<size_t>(attack), static_cast<size_t>(loop)};
 }
 
 // A whole triad in one sample, tuned in just intonation so that the chord is
@@ -120,7 +120,7 @@ mod::Sample makePad(const char* name, const std::vector<int>& ratios, int unit, 
         double env = std::min(1.0, double(i) / attack);
         wave[i] = value * env * env;
     }
-    return {name, quantise(wave, 110.0), 0, 40, static_cast<size_t>(attack), static_cast<size_t>(loop)};
+    return {name, quantise(wave, 110.0), 0, 48, static_cast<size_t>(attack), static_cast<size_t>(loop)};
 }
 
 // Pluck: harmonics that die away faster the higher they are, played once.

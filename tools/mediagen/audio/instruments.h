@@ -25,7 +25,7 @@ enum Instrument {
 struct ToneColour {
     double leadPulseWidth = 0.25;   // 0.5 is a hollow square, small values thin and nasal
     double leadBrightness = 6.0;    // harmonic at which the lead's spectrum has fallen by 1/e
-    double leadVolume = 44;
+    double leadVolume = 58;
     double padBrightness = 3.0;
     double bassBrightness = 5.0;
 };

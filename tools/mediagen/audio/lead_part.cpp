@@ -75,8 +75,17 @@ struct LeadWriter {
     int vibrato = 0x42;
 
     int key() const { return context.plan.tonicMidi; }
-    int low() const { return std::max(key() - 4, 50); }
-    int high() const { return std::min(key() + 16, 83); }
+    // The line lives within a ninth or so either side of the fifth above
+    // the key note, moved by the song's register and kept on the lead's octaves.
+    int centre() const { return key() + 7 + context.plan.leadRegister; }
+    int low() const { return std::max(centre() - 10, 50); }
+    int high() const { return std::min(centre() + 10, 83); }
+    // Brings a note into the line's range by whole octaves, so it keeps its name.
+    int intoRange(int midi) const {
+        while (midi > high()) midi -= 12;
+        while (midi < low()) midi += 12;
+        return std::min(midi, high());
+    }
 
     void emit(int bar, const Note& n, int midi) {
         int row = bar * kRowsPerBar + n.start;
@@ -103,18 +112,37 @@ struct LeadWriter {
             if (i > 0) {
                 int step = contour.empty() ? 0 : contour[(i - 1) % contour.size()];
                 int next = stepAlong(pitch, step, key(), scale);
-                if (next > high() || next < low()) next = stepAlong(pitch, -step, key(), scale);
+                if (next > high() || next < low()) {
+                    step = -step;
+                    next = stepAlong(pitch, step, key(), scale);
+                }
+                // Beats and held notes sit on the chord; only short off-beat
+                // notes may pass between chord tones. A note pushed onto the
+                // chord keeps going the way the motif moves.
+                bool strong = n.start % 4 == 0 || n.length >= 4;
+                if (strong) next = chordToneFrom(next, step, chord);
                 pitch = next;
-                bool strong = n.start % 8 == 0 || n.length >= 6;
-                if (strong) pitch = nearestChordTone(pitch, key(), chord, step >= 0 ? 1 : -1);
             }
             if (closing && i + 1 == cell.size()) pitch = closingNote(pitch, chord);
-            pitch = std::clamp(pitch, low(), high());
+            pitch = intoRange(pitch);
             emit(barIndex, n, pitch);
             previousEnd = n.start + n.length;
         }
         if (previousEnd < kRowsPerBar) rest(barIndex, previousEnd);
         return pitch;
+    }
+
+    // `midi` if it belongs to the chord, else the next chord tone in the
+    // direction of `step` (the nearer one when the step is level).
+    int chordToneFrom(int midi, int step, const Chord& chord) const {
+        auto tones = chord.tones();
+        std::vector<int> set(tones.begin(), tones.end());
+        if (inPitchSet(midi, key(), set)) return midi;
+        if (step == 0) return nearestChordTone(midi, key(), chord, 1);
+        int direction = step > 0 ? 1 : -1;
+        for (int d = 1; d < 12; ++d)
+            if (inPitchSet(midi + direction * d, key(), set)) return midi + direction * d;
+        return midi;
     }
 
     int closingNote(int near, const Chord& chord) {
@@ -131,9 +159,9 @@ struct LeadWriter {
     int opening(int barIndex, int from, int lift) {
         static const int arc[kBars] = {-1, 1, 4, 0};
         auto scale = context.harmony.scaleOver(context.chords[static_cast<size_t>(barIndex)]);
-        int target = stepAlong(key() + 7, arc[barIndex] + lift, key(), scale);
+        int target = stepAlong(ontoScale(centre(), key(), scale), arc[barIndex] + lift, key(), scale);
         int aim = (from + target) / 2;
-        return std::clamp(nearestChordTone(aim, key(), context.chords[static_cast<size_t>(barIndex)], 1), low(), high());
+        return intoRange(nearestChordTone(aim, key(), context.chords[static_cast<size_t>(barIndex)], 1));
     }
 };
 
@@ -150,7 +178,7 @@ std::vector<Motif> makeMotifs(const SongPlan& plan) {
     std::vector<Motif> motifs;
     for (int m = 0; m < 2; ++m) {
         Motif motif;
-        motif.energy = std::clamp(plan.motifEnergy + (m == 1 ? 1 : 0) - (m == 1 && plan.motifEnergy == 2 ? 1 : 0), 0, 2);
+        motif.energy = std::clamp(plan.motifEnergy + m, 0, 2);   // the chorus moves a little more
         const auto& cells = cellsFor(motif.energy);
         motif.cellA = rng.below(static_cast<int>(cells.size()));
         do motif.cellB = rng.below(static_cast<int>(cells.size()));
@@ -180,11 +208,15 @@ void writeLead(mod::Pattern& pattern, const PartContext& context, const Motif& m
         case LeadStyle::Sustained: {
             writer.vibrato = 0x32;
             writer.volume -= 6;
-            int pitch = writer.key() + 4;
+            // A slow line that moves to a different chord tone each bar where
+            // it can, drifting down and then back up.
+            int pitch = writer.centre() + 2;
             for (int b = 0; b < kBars; ++b) {
                 const Chord& chord = context.chords[static_cast<size_t>(b)];
-                pitch = nearestChordTone(pitch, writer.key(), chord, (b % 2) ? -1 : 1);
-                pitch = std::clamp(pitch, writer.low(), writer.high());
+                int direction = b < 2 ? -1 : 1;
+                int next = nearestChordTone(pitch + direction * 2, writer.key(), chord, direction);
+                if (b > 0 && next == pitch) next = nearestChordTone(pitch + direction * 3, writer.key(), chord, direction);
+                pitch = writer.intoRange(next);
                 Cell cell = (b == kBars - 1) ? Cell{{0, 12}} : Cell{{0, 16}};
                 writer.emit(b, cell[0], pitch);
                 if (b == kBars - 1) writer.rest(b, 12);

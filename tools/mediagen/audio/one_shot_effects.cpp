@@ -1,5 +1,6 @@
 // Short effects heard during play. Each is built from oscillators, noise and
 // envelopes, then finished alike: DC removed, edges faded, loudness matched.
+#include <algorithm>
 #include <cmath>
 
 #include "sound_effects.h"
@@ -15,6 +16,15 @@ constexpr double kSr = kSampleRate;
 std::vector<float> blank(double seconds) { return std::vector<float>(static_cast<size_t>(seconds * kSr), 0.0f); }
 
 double timeOf(size_t i) { return double(i) / kSr; }
+
+// Lets whatever still rings die away smoothly over the last `seconds`.
+void releaseTail(std::vector<float>& out, double seconds) {
+    size_t n = std::min(out.size(), static_cast<size_t>(seconds * kSr));
+    for (size_t i = 0; i < n; ++i) {
+        double x = double(i) / n;   // 0 at the very end, 1 where the release begins
+        out[out.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * x));
+    }
+}
 
 // A struck bell: inharmonic partials, the higher ones dying sooner.
 void addBell(std::vector<float>& out, double start, double hz, double gain, double decay) {
@@ -38,7 +48,7 @@ void addBell(std::vector<float>& out, double start, double hz, double gain, doub
 // fading in at its own moment and trembling at its own rate, over a faint
 // breath of filtered noise.
 std::vector<float> enemiesAppear() {
-    auto out = blank(1.0);
+    auto out = blank(1.1);
     synth::Rng rng(101);
     static const double notes[] = {84, 86, 88, 91, 93, 96, 98, 100, 103, 105, 108, 110};
     for (int k = 0; k < 12; ++k) {
@@ -60,8 +70,9 @@ std::vector<float> enemiesAppear() {
         double t = timeOf(i);
         double sweep = 2500.0 + 3000.0 * t;
         double breath = filter.process(rng.bipolar(), sweep, 4.0, kSr).band;
-        out[i] += static_cast<float>(0.08 * breath * std::sin(kPi * std::min(t, 1.0)));
+        out[i] += static_cast<float>(0.08 * breath * std::sin(kPi * std::min(t / 1.1, 1.0)));
     }
+    releaseTail(out, 0.35);
     return out;
 }
 
@@ -91,7 +102,9 @@ std::vector<float> fruitEaten() {
     synth::Oscillator osc, sub;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = timeOf(i);
-        double hz = t < 0.035 ? 1318.5 : 1975.5;
+        // The jump up a fifth glides over 4 ms, so it chirps rather than clicks.
+        double glide = std::clamp((t - 0.033) / 0.004, 0.0, 1.0);
+        double hz = 1318.5 + (1975.5 - 1318.5) * glide * glide * (3.0 - 2.0 * glide);
         double v = 0.55 * osc.pulse(hz, kSr, 0.25) + 0.45 * sub.sine(hz, kSr);
         double env = std::min(1.0, t / 0.002) * std::exp(-t / 0.045);
         out[i] = static_cast<float>(v * env);
@@ -114,14 +127,16 @@ std::vector<float> playerAppears() {
         double env = std::sin(kPi * std::min(t / 1.0, 1.0));
         out[i] += static_cast<float>(0.12 * hiss * env);
     }
+    releaseTail(out, 0.3);
     return out;
 }
 
 // Statistics: a two-note chime rising a fourth.
 std::vector<float> statisticsChime() {
-    auto out = blank(0.7);
+    auto out = blank(0.75);
     addBell(out, 0.0, synth::midiToHz(79), 0.5, 0.35);
     addBell(out, 0.13, synth::midiToHz(84), 0.55, 0.38);
+    releaseTail(out, 0.2);
     return out;
 }
 

@@ -13,6 +13,7 @@ SongPlan deepGrovePlan() {
     plan.fileName = "fruits6.mod";
     plan.title = "grovetide deep grove";
     plan.tonicMidi = 60;
+    plan.leadRegister = 5;
     plan.mode = Mode::Minor;
     plan.speed = 6;
     plan.bpm = 128;
@@ -20,7 +21,7 @@ SongPlan deepGrovePlan() {
     plan.motifEnergy = 1;
     plan.tone.leadPulseWidth = 0.1;
     plan.tone.leadBrightness = 7.0;
-    plan.tone.leadVolume = 40;
+    plan.tone.leadVolume = 54;
     plan.sections = {
         section({i, i, VI, V}, L::Rest, 0, B::Octaves, P::Hold, D::HalfTime),
         section({i, VI, iv, V}, L::Theme, 0, B::Octaves, P::Offbeat, D::Drive),

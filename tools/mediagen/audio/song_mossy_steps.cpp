@@ -20,7 +20,7 @@ SongPlan mossyStepsPlan() {
     plan.motifEnergy = 1;
     plan.tone.leadPulseWidth = 0.15;
     plan.tone.leadBrightness = 8.0;
-    plan.tone.leadVolume = 40;
+    plan.tone.leadVolume = 54;
     plan.sections = {
         section({i, IV, i, IV}, L::Rest, 0, B::Syncopated, P::Offbeat, D::Shuffle),
         section({i, IV, i, IV}, L::Theme, 0, B::Syncopated, P::Offbeat, D::Shuffle),

@@ -50,6 +50,7 @@ struct SongPlan {
     std::string fileName;
     std::string title;
     int tonicMidi = 60;     // key note in the lead's register
+    int leadRegister = 0;   // semitones the melody sits above its usual place
     Mode mode = Mode::Major;
     int speed = 6;          // ticks per row
     int bpm = 125;          // tick rate: bpm * 2 / 5 ticks per second

@@ -21,7 +21,7 @@ SongPlan titleThemePlan() {
     plan.motifEnergy = 0;
     plan.tone.leadPulseWidth = 0.5;
     plan.tone.leadBrightness = 3.0;
-    plan.tone.leadVolume = 46;
+    plan.tone.leadVolume = 56;
     plan.tone.padBrightness = 2.5;
     plan.sections = {
         section({I, vi, IV, V}, L::Rest, 0, B::Roots, P::Hold, D::Hats),

@@ -52,7 +52,9 @@ double Oscillator::pulse(double hz, double sr, double width) {
     shifted -= std::floor(shifted);
     value -= polyBlep(shifted, dt);
     advance(hz, sr);
-    return value;
+    // A narrow pulse spends most of its time low; take out that offset so
+    // an envelope on it does not turn into a low thump.
+    return value - (2.0 * width - 1.0);
 }
 
 double Oscillator::triangle(double hz, double sr) {

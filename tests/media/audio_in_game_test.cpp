@@ -1,0 +1,66 @@
+// An effect played through the game's own sound layer reaches the output at
+// full volume and is silent when sound was declined. The disk audio driver
+// writes the mixed output to a file we can read back.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "audio_file_readers.h"
+#include "core/shared_helpers.h"
+#include "platform/sound.h"
+#include "support/test_support.h"
+
+namespace {
+
+// Plays `file` once on channel 1 at the given effects volume and returns the
+// peak of everything the mixer produced, as a fraction of full scale.
+double peakOfPlayedEffect(const char* file, int volume) {
+    testing_support::TempDir temp;
+    const std::string output = (temp.path() / "mixed.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    EXPECT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 128), 0) << Mix_GetError();
+    {
+        SoundEffect effect;
+        std::string dir = testing_support::generatedMediaDir();
+        effect.Load(dir.c_str(), file);
+        EXPECT_NE(effect.chunk, nullptr);
+        setAudioLevels(volume, volume);
+        effect.Play(1, 0);
+        // The disk driver runs far faster than real time; wait for the
+        // channel to finish, with a bound in case it never does.
+        for (int polls = 0; Mix_Playing(1) && polls < 20000; ++polls) SDL_Delay(1);
+        EXPECT_EQ(Mix_Playing(1), 0);
+        Mix_HaltChannel(1);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    auto bytes = audio_test::readFile(output);
+    EXPECT_GT(bytes.size(), 1000u) << "the disk driver wrote nothing";
+    int peak = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int16_t v;
+        std::memcpy(&v, &bytes[i], 2);
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    return peak / 32768.0;
+}
+
+TEST(AudioInGame, EffectsAreHeardAtFullVolumeAndSilentAtZero) {
+    for (const char* file : {"eat.wav", "odliczanie.wav"}) {
+        EXPECT_GT(peakOfPlayedEffect(file, 128), 0.1) << file << " at volume 128";
+        EXPECT_EQ(peakOfPlayedEffect(file, 0), 0.0) << file << " at volume 0";
+    }
+}
+
+}  // namespace
