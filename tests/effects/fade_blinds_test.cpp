@@ -20,6 +20,8 @@ struct BlindsCase {
     std::vector<int> opened;  // opened part of every strip after each call
 };
 
+void PrintTo(const BlindsCase& c, std::ostream* out) { *out << c.name; }
+
 class Blinds : public ::testing::TestWithParam<BlindsCase> {};
 
 bool horizontal(int number) { return (number - 25) % 4 < 2; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/game_context.h"
@@ -14,6 +15,8 @@ struct CrossfadeCase {
     int frames;
     std::vector<int> alphas;  // buffer 1's alpha after each call, to the end
 };
+
+void PrintTo(const CrossfadeCase& c, std::ostream* out) { *out << c.frames << " frames"; }
 
 class CrossfadeAlphas : public ::testing::TestWithParam<CrossfadeCase> {};
 
@@ -139,6 +142,41 @@ TEST(Fade, NonsenseArgumentsAreHarmless) {
     for (int i = 0; i < 2; ++i) f.maluj();
     EXPECT_EQ(f.finished, 1);
     EXPECT_TRUE(isWhite(game.video.screen, 0, 239));
+}
+
+}  // namespace
+
+namespace {
+
+// Before the video is open there is nothing to draw on; every kind of
+// transition must still run to its end without touching missing buffers.
+TEST(Fade, WithoutAScreenEveryTransitionStillEnds) {
+    const Video opened = game.video;
+    game.video = Video{};
+    const int oldWidth = game.screenWidth, oldHeight = game.screenHeight;
+    game.screenWidth = 320;
+    game.screenHeight = 240;
+    fade f;
+    for (int number = 1; number <= 32; ++number) {
+        SCOPED_TRACE(number);
+        testing::internal::CaptureStderr();
+        f.Start(number, 3);
+        for (int i = 0; i < 4; ++i) f.maluj();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f.finished, 1);
+        // The failed alpha of each drawn frame is reported, without a line end.
+        const char* alphaError = number == 1 || (number >= 14 && number <= 24) ? "Alpha error: fade::maluj() type1"
+                                 : number <= 13 ? "Alpha error: fade::maluj() type2 or type4"
+                                                : nullptr;
+        if (alphaError) {
+            EXPECT_NE(errors.find(std::string(alphaError) + "Blit error"), std::string::npos) << errors;
+        } else {
+            EXPECT_EQ(errors.find("Alpha error"), std::string::npos) << errors;
+        }
+    }
+    game.video = opened;
+    game.screenWidth = oldWidth;
+    game.screenHeight = oldHeight;
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ struct SlideCase {
     int x, y;  // where the new picture's corner is on the 7th of 26 frames
 };
 
+void PrintTo(const SlideCase& c, std::ostream* out) { *out << "number " << c.number; }
+
 class Slides : public ::testing::TestWithParam<SlideCase> {};
 
 // The new picture, fading in, travels from its offset towards the corner:
@@ -75,6 +77,8 @@ struct ColourCase {
     int number;
     Uint8 r, g, b;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << "number " << c.number; }
 
 class ColourFades : public ::testing::TestWithParam<ColourCase> {};
 
@@ -140,6 +144,11 @@ struct FillCase {
     int fillWidth, fillHeight;
     Uint32 value;
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.bits << " bits " << c.surfaceWidth << "x" << c.surfaceHeight << " filling " << c.fillWidth << "x"
+         << c.fillHeight;
+}
 
 class ColourFill : public ::testing::TestWithParam<FillCase> {};
 

@@ -41,6 +41,8 @@ struct PresetCase {
     bool clearedWhileAlive;
 };
 
+void PrintTo(const PresetCase& c, std::ostream* out) { *out << c.name; }
+
 class Presets : public ::testing::TestWithParam<PresetCase> {};
 
 // At 25 frames per second each effect bursts once, emits steadily for its
@@ -109,6 +111,8 @@ struct HeadingCase {
     const char* heading;
     int direction;
 };
+
+void PrintTo(const HeadingCase& c, std::ostream* out) { *out << c.heading; }
 
 class StreamHeading : public ::testing::TestWithParam<HeadingCase> {};
 

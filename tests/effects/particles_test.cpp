@@ -89,6 +89,8 @@ struct EmissionCase {
     std::vector<size_t> liveCounts;  // after each step, from age 0
 };
 
+void PrintTo(const EmissionCase& c, std::ostream* out) { *out << c.name; }
+
 class Emission : public ::testing::TestWithParam<EmissionCase> {};
 
 TEST_P(Emission, FollowsBurstRateIntervalAndWindow) {
@@ -144,6 +146,8 @@ struct HeadingCase {
     int direction;
     float dx, dy;  // movement of one step at speed 2
 };
+
+void PrintTo(const HeadingCase& c, std::ostream* out) { *out << c.direction << " degrees"; }
 
 class Heading : public ::testing::TestWithParam<HeadingCase> {};
 
