@@ -8,7 +8,7 @@ SongPlan mossyStepsPlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec i{0}, III{2}, IV{3}, v{4}, VII{6};
+    const ChordDegree i{0}, III{2}, IV{3}, v{4}, VII{6};
     SongPlan plan;
     plan.fileName = "fruits4.mod";
     plan.title = "grovetide mossy steps";

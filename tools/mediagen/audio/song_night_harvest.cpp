@@ -8,7 +8,7 @@ SongPlan nightHarvestPlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec i{0}, III{2}, iv{3}, V{4, Quality::Major}, VI{5}, VII{6};
+    const ChordDegree i{0}, III{2}, iv{3}, V{4, Quality::Major}, VI{5}, VII{6};
     SongPlan plan;
     plan.fileName = "fruits2.mod";
     plan.title = "grovetide night harvest";
