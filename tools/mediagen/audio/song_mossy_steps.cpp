@@ -22,7 +22,7 @@ SongPlan mossyStepsPlan() {
     plan.tone.leadBrightness = 8.0;
     plan.tone.leadVolume = 54;
     plan.sections = {
-        section({i, IV, i, IV}, L::Rest, 0, B::Syncopated, P::Offbeat, D::Shuffle),
+        section({i, IV, i, IV}, L::Harp, 0, B::Syncopated, P::Offbeat, D::Shuffle),
         section({i, IV, i, IV}, L::Theme, 0, B::Syncopated, P::Offbeat, D::Shuffle),
         section({i, IV, VII, IV}, L::Answer, 0, B::Syncopated, P::Offbeat, D::Shuffle, kFill),
         section({III, IV, v, i}, L::Theme, 1, B::Walking, P::Pulse, D::Drive, kCrashIn),

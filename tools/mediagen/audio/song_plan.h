@@ -27,6 +27,7 @@ enum class LeadStyle {
     Answer,      // the motif varied: same opening, different continuation and close
     Sustained,   // long chord tones with vibrato, a calm counter-line
     Broken,      // fast broken chords, quieter, for bridges
+    Harp,        // the same broken chords on the plucked voice, for gentle openings
     Pluck,       // the motif on the plucked voice, an octave up, sparser
 };
 
