@@ -22,6 +22,8 @@ SongPlan deepGrovePlan() {
     plan.tone.leadPulseWidth = 0.1;
     plan.tone.leadBrightness = 7.0;
     plan.tone.leadVolume = 54;
+    plan.tone.padBrightness = 2.0;
+    plan.tone.bassBrightness = 8.0;
     plan.sections = {
         section({i, i, VI, V}, L::Rest, 0, B::Octaves, P::Hold, D::HalfTime),
         section({i, VI, iv, V}, L::Theme, 0, B::Octaves, P::Offbeat, D::Drive),

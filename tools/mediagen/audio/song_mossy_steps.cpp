@@ -21,6 +21,8 @@ SongPlan mossyStepsPlan() {
     plan.tone.leadPulseWidth = 0.15;
     plan.tone.leadBrightness = 8.0;
     plan.tone.leadVolume = 54;
+    plan.tone.padBrightness = 3.5;
+    plan.tone.bassBrightness = 4.0;
     plan.sections = {
         section({i, IV, i, IV}, L::Harp, 0, B::Syncopated, P::Offbeat, D::Shuffle),
         section({i, IV, i, IV}, L::Theme, 0, B::Syncopated, P::Offbeat, D::Shuffle),

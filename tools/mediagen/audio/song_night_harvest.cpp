@@ -20,6 +20,8 @@ SongPlan nightHarvestPlan() {
     plan.motifEnergy = 1;
     plan.tone.leadPulseWidth = 0.35;
     plan.tone.leadBrightness = 5.0;
+    plan.tone.padBrightness = 2.0;
+    plan.tone.bassBrightness = 7.0;
     plan.sections = {
         section({i, VI, III, VII}, L::Rest, 0, B::Octaves, P::Hold, D::Hats, kFill),
         section({i, VI, III, VII}, L::Theme, 0, B::Octaves, P::Offbeat, D::Drive),
