@@ -2,9 +2,9 @@
 
 #include "core/frame_timer.h"
 #include "core/game_context.h"
-#include "core/menu_keys.h"
 #include "core/screen_layout.h"
 #include "core/shared_helpers.h"
+#include "core/yes_no_question.h"
 
 namespace {
 
@@ -19,19 +19,6 @@ AnswerColumns answerColumns() {
     if (isBaseScreen()) return {scaled(110), scaled(190)};
     if (isWideHandheldScreen()) return {scaled(190), scaled(270)};
     return {scaled(70), scaled(150)};
-}
-
-// Draws a left-aligned answer and, when it is highlighted, its underline of
-// dashes a little lower, putting the font back on the answers' line after.
-void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, const char* marker) {
-    font.x = static_cast<float>(x);
-    font.y = static_cast<float>(scaled(130));
-    font.DrawText(text, 0, 0, 0);
-    if (highlighted) {
-        font.y = static_cast<float>(scaled(137));
-        font.DrawText(marker, 0, 0, 0);
-        font.y = static_cast<float>(scaled(130));
-    }
 }
 
 }  // namespace
@@ -51,18 +38,7 @@ bool soundQuestionPass() {
     font.y = static_cast<float>(scaled(100));
     font.DrawText("Enable Sound?", 1, 0, 0);
 
-    if (input.key(CODE_RIGHT) == 1 && game.menuChoice <= 0) {
-        input.lock();
-        game.menuChoice += 1;
-    }
-    if (input.key(CODE_LEFT) == 1 && game.menuChoice > 0) {
-        input.lock();
-        game.menuChoice -= 1;
-    }
-    if (confirmHeld()) {
-        input.lock();
-        game.menuChoice += 10;
-    }
+    readAnswerKeys();
 
     const AnswerColumns columns = answerColumns();
     drawAnswer(font, "Yes", columns.yesX, game.menuChoice == 0, "-----");

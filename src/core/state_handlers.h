@@ -12,5 +12,5 @@ void gameOverFrame();       // "gameover"         frontend/info_pages
 void theEndFrame();         // "the_end"          frontend/info_pages
 void playFrame();           // "gra"              game/play_sequence
 
-// Asset loading and the "Enable Sound?" question (frontend/asset_loading).
+// Asset loading and the "Enable Sound?" question (core/asset_loading).
 void loadAssets();

@@ -4,7 +4,7 @@
 #include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "core/state_handlers.h"
-#include "frontend/menu_drawing.h"
+#include "frontend/menu.h"
 #include "frontend/screen_transition.h"
 #include "frontend/starters.h"
 

@@ -1,42 +1,9 @@
 // "Do you want quit?" over the paused play screen.
 #include "core/game_context.h"
-#include "core/menu_keys.h"
 #include "core/screen_layout.h"
+#include "core/yes_no_question.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
-
-namespace {
-
-// Draws an answer on the answers' line and, when highlighted, its underline;
-// the press test that follows uses whichever of the two was drawn last.
-void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, const char* marker) {
-    font.x = static_cast<float>(x);
-    font.y = static_cast<float>(scaled(130));
-    font.DrawText(text, 0, 0, 0);
-    if (highlighted) {
-        font.y = static_cast<float>(scaled(137));
-        font.DrawText(marker, 0, 0, 0);
-        font.y = static_cast<float>(scaled(130));
-    }
-}
-
-void readAnswerKeys() {
-    InputState& input = game.input;
-    if (input.key(CODE_RIGHT) == 1 && game.menuChoice <= 0) {
-        input.lock();
-        game.menuChoice += 1;
-    }
-    if (input.key(CODE_LEFT) == 1 && game.menuChoice > 0) {
-        input.lock();
-        game.menuChoice -= 1;
-    }
-    if (confirmHeld()) {
-        input.lock();
-        game.menuChoice += 10;
-    }
-}
-
-}  // namespace
 
 void quitQuestionFrame() {
     BitmapFont& font = game.fonts.text;

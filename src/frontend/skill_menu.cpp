@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/game_context.h"
-#include "core/menu_keys.h"
 #include "core/screen_layout.h"
 #include "core/state_handlers.h"
-#include "frontend/menu_drawing.h"
+#include "frontend/menu.h"
 
 namespace {
 
@@ -26,22 +25,6 @@ constexpr SkillTable skillTables[SkillCount] = {
     {{0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f}, {1, 2, 3, 8, 3, 5, 7, 9, 2, 7}},
 };
 
-void readSkillKeys() {
-    InputState& input = game.input;
-    if (input.key(CODE_DOWN) == 1 && game.menuChoice <= SkillCount - 2) {
-        input.lock();
-        game.menuChoice += 1;
-    }
-    if (input.key(CODE_UP) == 1 && game.menuChoice > 0) {
-        input.lock();
-        game.menuChoice -= 1;
-    }
-    if (confirmHeld()) {
-        input.lock();
-        game.menuChoice += 10;
-    }
-}
-
 }  // namespace
 
 void skillMenuFrame() {
@@ -56,7 +39,7 @@ void skillMenuFrame() {
     drawMenuEntries(skillEntries, SkillCount, scaled(115), scaled(33), 10);
     flip();
 
-    readSkillKeys();
+    readMenuKeys(SkillCount - 1, 10);
 
     const int skill = game.menuChoice - 10;
     if (skill < 0 || skill >= SkillCount) return;

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/game_context.h"
-#include "core/menu_keys.h"
 #include "core/screen_layout.h"
 #include "core/state_handlers.h"
-#include "frontend/menu_drawing.h"
+#include "frontend/menu.h"
 
 namespace {
 
@@ -30,22 +29,6 @@ StartLevelLayout startLevelLayout() {
     return {scaled(80), scaled(105)};
 }
 
-void readStartLevelKeys() {
-    InputState& input = game.input;
-    if (input.key(CODE_DOWN) == 1 && game.menuChoice < unlockedStarts()) {
-        input.lock();
-        game.menuChoice += 1;
-    }
-    if (input.key(CODE_UP) == 1 && game.menuChoice > 0) {
-        input.lock();
-        game.menuChoice -= 1;
-    }
-    if (confirmHeld()) {
-        input.lock();
-        game.menuChoice += 100;
-    }
-}
-
 }  // namespace
 
 void startLevelMenuFrame() {
@@ -61,7 +44,7 @@ void startLevelMenuFrame() {
     drawMenuEntries(startEntries, unlockedStarts() + 1, layout.firstEntryY, scaled(33), 100);
     flip();
 
-    readStartLevelKeys();
+    readMenuKeys(unlockedStarts(), 100);
 
     // The choice stays in menuChoice: the new game reads its start level there.
     if (game.menuChoice < 100 || game.menuChoice > 100 + MaxUnlocked) return;

@@ -1,9 +1,8 @@
 // The title menu: the hub every screen returns to.
 #include "core/game_context.h"
-#include "core/menu_keys.h"
 #include "core/screen_layout.h"
 #include "core/state_handlers.h"
-#include "frontend/menu_drawing.h"
+#include "frontend/menu.h"
 #include "frontend/screen_transition.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
@@ -25,22 +24,6 @@ void continueSavedGame() {
     startGameTransition();
     game.input.clearClick();
     game.input.clearKeys();
-}
-
-void readMenuKeys() {
-    InputState& input = game.input;
-    if (input.key(CODE_DOWN) == 1 && game.menuChoice <= TitleEntryCount - 2) {
-        input.lock();
-        game.menuChoice += 1;
-    }
-    if (input.key(CODE_UP) == 1 && game.menuChoice > 0) {
-        input.lock();
-        game.menuChoice -= 1;
-    }
-    if (confirmHeld()) {
-        input.lock();
-        game.menuChoice += 10;
-    }
 }
 
 void actOnChoice() {
@@ -89,6 +72,6 @@ void introFrame() {
     drawMenuEntries(titleEntries, TitleEntryCount, firstY, scaled(33), 10);
     flip();
 
-    readMenuKeys();
+    readMenuKeys(TitleEntryCount - 1, 10);
     actOnChoice();
 }

@@ -187,8 +187,11 @@ TEST_F(SoundQuestionTest, WaitsForEachFrameBetweenPasses) {
 }
 
 TEST_F(SoundQuestionTest, ClosingTheWindowLeavesTheQuestionSilently) {
-    game.input.quitRequest = 1;
+    pushKeyDown(SDLK_RIGHT);
+    pushKeyUp(SDLK_RIGHT);
+    pushQuit();
     askSoundQuestion();
+    EXPECT_EQ(game.menuChoice, 1);
     EXPECT_FALSE(game.running);
     EXPECT_EQ(game.musicVolume, 0);
     EXPECT_EQ(game.effectsVolume, 0);

@@ -46,12 +46,15 @@ bool inTitleMenu() { return game.state == "intro" && game.subState == "intro"; }
 
 class TourTest : public ::testing::Test {
 protected:
-    // The screen the media set was made for, as its configuration says.
+    // A copy of the media set, as the game writes its continue file there;
+    // the screen the set was made for, as its configuration says.
     void SetUp() override {
-        std::string dir = generatedMediaDir();
-        if (!generatedMediaComplete()) {
-            fixture::writeMedia(fixtureMedia.dir(), 1, 320, 240);
-            dir = fixtureMedia.dir();
+        const std::string dir = media.dir();
+        if (generatedMediaComplete()) {
+            std::filesystem::copy(generatedMediaDir(), media.path(), std::filesystem::copy_options::recursive);
+            std::filesystem::remove(media.path() / "cont.tll");
+        } else {
+            fixture::writeMedia(dir, 1, 320, 240);
         }
         useMediaDir(dir);
         readConfig();
@@ -66,7 +69,7 @@ protected:
                                               std::to_string(game.screenHeight));
     }
 
-    TempDir fixtureMedia;
+    TempDir media;
 };
 
 TEST_F(TourTest, LoadingKeepsEveryAssetWithItsFrameSize) {
@@ -204,9 +207,35 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     snapshot("start-level");
     pushKeyDown(SDLK_RETURN);
     runFrame();
-    // The start level is left for the new game, which runs in this frame.
+    // Start level, new game and the game's first frame all run in this frame.
     EXPECT_EQ(game.menuChoice, 100);
-    EXPECT_NE(game.state, "wybierz_level");
+    EXPECT_EQ(game.state, "gra");
+    EXPECT_EQ(game.subState, "przejscie obrazek");
+    EXPECT_EQ(game.play.levelIndex, 0);
+    EXPECT_EQ(game.play.lives, 9);
+
+    // Into play, then A opens the quit question and A again answers "Yes".
+    ASSERT_GT(runUntil([] { return game.subState.empty(); }), 0);
+    pushButtonDown(12);
+    runFrame();
+    EXPECT_TRUE(game.play.quitQuestionOpen);
+    pushButtonUp(12);
+    runFrame();
+    snapshot("quit-question-in-play");
+    pushButtonDown(12);
+    runFrame();
+    pushButtonUp(12);
+    EXPECT_EQ(game.state, "intro");
+    EXPECT_FALSE(game.play.quitQuestionOpen);
+    EXPECT_EQ(runUntil(inTitleMenu), game.fps + 1);
+
+    // "Continue" takes the player back into that level.
+    game.play.levelIndex = 33;
+    tap(SDLK_DOWN);
+    pushKeyDown(SDLK_RETURN);
+    runFrame();
+    pushKeyUp(SDLK_RETURN);
+    EXPECT_EQ(game.state, "gra");
     EXPECT_EQ(game.play.levelIndex, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Pieces every menu and page is built from.
+// Pieces every menu and page is built from: the backdrop, the column of
+// entries with its cursor, and the keys that move through it.
 
 // The title picture fills the screen behind the menus and the rules page.
 void drawTitlePicture();
@@ -8,3 +9,8 @@ void drawTitlePicture();
 // firstY and each next step lower. The player figure points at the highlighted
 // entry; a press on an entry's text activates it (its index + activationBase).
 void drawMenuEntries(const char* const entries[], int count, int firstY, int step, int activationBase);
+
+// Down and up move the highlight between entry 0 and lastEntry; a confirming
+// key activates the highlighted entry by adding activationStep. Each accepted
+// key locks the input, so one press acts once.
+void readMenuKeys(int lastEntry, int activationStep);

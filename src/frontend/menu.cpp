@@ -1,6 +1,7 @@
-#include "frontend/menu_drawing.h"
+#include "frontend/menu.h"
 
 #include "core/game_context.h"
+#include "core/menu_keys.h"
 #include "core/screen_layout.h"
 
 void drawTitlePicture() {
@@ -23,5 +24,21 @@ void drawMenuEntries(const char* const entries[], int count, int firstY, int ste
         }
         if (font.HitTest(game.input.clickX, game.input.clickY) == 1) game.menuChoice = i + activationBase;
         y += step;
+    }
+}
+
+void readMenuKeys(int lastEntry, int activationStep) {
+    InputState& input = game.input;
+    if (input.key(CODE_DOWN) == 1 && game.menuChoice < lastEntry) {
+        input.lock();
+        game.menuChoice += 1;
+    }
+    if (input.key(CODE_UP) == 1 && game.menuChoice > 0) {
+        input.lock();
+        game.menuChoice -= 1;
+    }
+    if (confirmHeld()) {
+        input.lock();
+        game.menuChoice += activationStep;
     }
 }
