@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   # media generator: drawing, glyphs, image files, fonts to rasterise
   libcairo2-dev libfreetype-dev libpng-dev libjpeg-dev fonts-dejavu-core fonts-dejavu-extra
+  fonts-lobster fonts-cabin fonts-cabinsketch fonts-bebas-neue
   # independent checks of the generated media
   openmpt123 sox
   # real-window end-to-end tests

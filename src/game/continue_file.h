@@ -1,4 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "game/play_state.h"
 
 // The continue file "cont.tll" in the media directory.
 bool continueFileExists();
@@ -7,3 +12,46 @@ bool continueFileExists();
 bool loadContinueFile();
 // Writes the whole play state; false (the previous file kept) when it fails.
 bool writeContinueFile();
+// At a milestone: saves the level now due (game.play.levelIndex) as it will
+// start, with the current score, lives and unlocked start levels.
+bool writeMilestoneContinueFile();
+
+// Everything the continue file holds, in its order.
+struct ContinueSnapshot {
+    int levelIndex = 0;
+    int bonusLifeCounter = 0;
+    int lastFruitCode = 0;
+    int comboAward = 0;
+    int phaseTimer = 0;
+    int exitCountdown = 0;
+    int stepCount = 0;
+    int playFrames = 0;
+    int fruitsLeft = 0;
+    int score = 0;
+    int lives = 0;
+    int maze[18][18] = {};
+    Enemy enemies[EnemySlots];
+    float enemySpeed[EnemyKinds] = {};
+    int chaseChance[EnemyKinds] = {};
+    Player player;
+    int unlockedStarts = 0;
+};
+
+ContinueSnapshot snapshotOfPlay();
+// The file's one line of text.
+std::string formatContinueText(const ContinueSnapshot& snapshot);
+// Reads and checks the text; on failure error names the first bad item.
+bool parseContinueText(const std::string& text, ContinueSnapshot& snapshot, std::string& error);
+
+// The steps of a save, replaceable so that a failure at each one can be tried.
+struct ContinueFileOps {
+    FILE* (*open)(const char* path, const char* mode);
+    size_t (*write)(const void* data, size_t size, size_t count, FILE* file);
+    int (*flush)(FILE* file);
+    int (*sync)(FILE* file);
+    int (*close)(FILE* file);
+    int (*rename)(const char* from, const char* to);
+    int (*remove)(const char* path);
+};
+extern const ContinueFileOps defaultContinueFileOps;
+extern ContinueFileOps continueFileOps;

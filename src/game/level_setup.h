@@ -7,5 +7,7 @@ bool loadLevels(const char* mediaDir, const char* fileName);
 void setupLevel();
 // The level's background picture and music.
 void loadLevelLook();
+// The music module of level levelIndex: five tunes in turn.
+const char* levelMusicFile(int levelIndex);
 // Configures the exit smoke emitter at screen pixel (x, y).
 void startExitSmoke(int x, int y);

@@ -1,0 +1,102 @@
+#include "core/sound_question.h"
+
+#include "core/frame_timer.h"
+#include "core/game_context.h"
+#include "core/menu_keys.h"
+#include "core/screen_layout.h"
+#include "core/shared_helpers.h"
+
+namespace {
+
+struct AnswerColumns {
+    int yesX;
+    int noX;
+};
+
+// The answers sit under the question; the wide handheld has room to push them
+// towards the middle of its screen.
+AnswerColumns answerColumns() {
+    if (isBaseScreen()) return {scaled(110), scaled(190)};
+    if (isWideHandheldScreen()) return {scaled(190), scaled(270)};
+    return {scaled(70), scaled(150)};
+}
+
+// Draws a left-aligned answer and, when it is highlighted, its underline of
+// dashes a little lower, putting the font back on the answers' line after.
+void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, const char* marker) {
+    font.x = static_cast<float>(x);
+    font.y = static_cast<float>(scaled(130));
+    font.DrawText(text, 0, 0, 0);
+    if (highlighted) {
+        font.y = static_cast<float>(scaled(137));
+        font.DrawText(marker, 0, 0, 0);
+        font.y = static_cast<float>(scaled(130));
+    }
+}
+
+}  // namespace
+
+bool soundQuestionPass() {
+    InputState& input = game.input;
+    BitmapFont& font = game.fonts.text;
+    bool answered = false;
+
+    input.poll();
+
+    game.sprites.title.x = 0;
+    game.sprites.title.y = 0;
+    game.sprites.title.Blit();
+
+    font.variant = 1;
+    font.y = static_cast<float>(scaled(100));
+    font.DrawText("Enable Sound?", 1, 0, 0);
+
+    if (input.key(CODE_RIGHT) == 1 && game.menuChoice <= 0) {
+        input.lock();
+        game.menuChoice += 1;
+    }
+    if (input.key(CODE_LEFT) == 1 && game.menuChoice > 0) {
+        input.lock();
+        game.menuChoice -= 1;
+    }
+    if (confirmHeld()) {
+        input.lock();
+        game.menuChoice += 10;
+    }
+
+    const AnswerColumns columns = answerColumns();
+    drawAnswer(font, "Yes", columns.yesX, game.menuChoice == 0, "-----");
+    if (game.menuChoice == 10) {
+        setAudioLevels(128, 128);
+        answered = true;
+    }
+
+    // A press answers only through "No": the box tested is the last text drawn,
+    // the word itself or its underline while it is highlighted.
+    drawAnswer(font, "No", columns.noX, game.menuChoice == 1, "---");
+    if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == 11) {
+        setAudioLevels(0, 0);
+        answered = true;
+    }
+
+    font.variant = 0;
+    flip();
+    return answered;
+}
+
+void askSoundQuestion() {
+    game.menuChoice = 0;
+    for (;;) {
+        if (soundQuestionPass()) return;
+        // A closed window is no answer: stay silent and let the program end.
+        if (game.input.quitRequest) {
+            setAudioLevels(0, 0);
+            game.running = false;
+            return;
+        }
+        // Without vertical sync the flip returns at once; keep the question at
+        // the frame rate so it neither burns the processor nor makes the input
+        // lock vanish in a blink.
+        frameTimerWait();
+    }
+}

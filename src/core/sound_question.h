@@ -1,0 +1,8 @@
+#pragma once
+// "Enable Sound?" at start-up. The answer only sets the two volumes.
+
+// One pass: poll, draw, read the keys and the press, present. True once the
+// question is answered (or the window was closed).
+bool soundQuestionPass();
+// Asks until answered, one pass per frame.
+void askSoundQuestion();

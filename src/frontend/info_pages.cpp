@@ -1,0 +1,110 @@
+// The pages that tell the player something and wait for a key: the rules,
+// game over and the end of the game.
+#include "core/game_context.h"
+#include "core/screen_layout.h"
+#include "core/shared_helpers.h"
+#include "core/state_handlers.h"
+#include "frontend/menu_drawing.h"
+#include "frontend/screen_transition.h"
+#include "frontend/starters.h"
+
+namespace {
+
+// Double blanks end a paragraph, so every rule starts on its own line.
+const char* const rulesText =
+    "Rules:  ---------  1- You have to collect all the fruits.  2- After collecting all the fruits, you go "
+    "to the exit.  3- You must avoid the opponents.  4- Collecting fruits by the type gives more points  5- "
+    "After three rounds you get a bonus life";
+
+const char* const promptLines[] = {"Press any key or", "click on the screen", "to continue"};
+
+void drawPrompt(int firstY) {
+    BitmapFont& font = game.fonts.text;
+    for (int line = 0; line < 3; ++line) {
+        font.y = static_cast<float>(firstY + scaled(14) * line);
+        font.DrawText(promptLines[line], 1, 0, 0);
+    }
+}
+
+void drawRulesPage() {
+    drawTitlePicture();
+    BitmapFont& font = game.fonts.text;
+    font.variant = 1;
+    font.x = static_cast<float>(scaled(4));
+    font.y = static_cast<float>(scaled(65));
+    DrawWrapped(font, rulesText, scaled(14), 0, 0, 0);
+    drawPrompt(scaled(240));
+    font.variant = 0;
+}
+
+// Game over and the end differ only in the picture behind the final score.
+void drawFinalScorePage(sprite& backdrop) {
+    backdrop.x = 0;
+    backdrop.y = 0;
+    backdrop.Blit();
+
+    BitmapFont& heading = game.fonts.big;
+    heading.variant = 0;
+    heading.y = static_cast<float>(scaled(90));
+    heading.DrawText("Game Over", 1, 0, 0);
+
+    BitmapFont& font = game.fonts.text;
+    font.variant = 1;
+    font.x = static_cast<float>(scaled(40));
+    font.y = static_cast<float>(scaled(162));
+    font.DrawText("Score:", 0, 0, 0);
+    font.DrawText(numberText(game.play.score), 2, 0, game.screenWidth - scaled(40));
+
+    // The wide handheld's screen is too short for the prompt's usual place.
+    drawPrompt(isWideHandheldScreen() ? scaled(210) : scaled(240));
+    font.variant = 0;
+}
+
+void drawGameOverPage() { drawFinalScorePage(game.sprites.title); }
+void drawTheEndPage() { drawFinalScorePage(game.sprites.logo); }
+
+void startPage(void (*drawPage)(), const char* state) {
+    startScreenTransition(drawPage, 1);
+    game.state = state;
+    game.subState = "przejscie_1";
+    game.input.clearKeys();
+    game.input.clearClick();
+}
+
+// The page fades in, then waits for any key, button or press. The page is
+// drawn again each waiting frame but not presented: the display keeps the
+// picture the fade ended on. The looping page sound, if any, ends as the
+// player leaves.
+void pageFrame(void (*drawPage)(), SoundEffect* loopingSound) {
+    if (game.subState == "przejscie_1") {
+        game.fader.maluj();
+        flip();
+        if (game.fader.finished == 1) game.subState = "";
+        return;
+    }
+    drawPage();
+    if (game.input.lastDown > 0 || game.input.pressed) {
+        if (loopingSound) loopingSound->Halt(1);
+        game.state = "init_intro";
+    }
+}
+
+}  // namespace
+
+void startHowToPlay() { startPage(drawRulesPage, "howtoplay"); }
+
+void startGameOver() {
+    StopMusic();
+    game.sounds[SND_GAMEOVER].Play(1, -1);
+    startPage(drawGameOverPage, "gameover");
+}
+
+void startTheEnd() {
+    StopMusic();
+    game.sounds[SND_THE_END].Play(1, -1);
+    startPage(drawTheEndPage, "the_end");
+}
+
+void howToPlayFrame() { pageFrame(drawRulesPage, nullptr); }
+void gameOverFrame() { pageFrame(drawGameOverPage, &game.sounds[SND_GAMEOVER]); }
+void theEndFrame() { pageFrame(drawTheEndPage, &game.sounds[SND_THE_END]); }

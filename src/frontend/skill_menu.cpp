@@ -1,0 +1,70 @@
+// The skill choice: it only decides how fast the enemies walk and how keen
+// they are to head for the player.
+#include <algorithm>
+
+#include "core/game_context.h"
+#include "core/menu_keys.h"
+#include "core/screen_layout.h"
+#include "core/state_handlers.h"
+#include "frontend/menu_drawing.h"
+
+namespace {
+
+const char* const skillEntries[] = {"easy", "medium", "hard"};
+constexpr int SkillCount = 3;
+
+struct SkillTable {
+    float speed[EnemyKinds];
+    int chase[EnemyKinds];
+};
+
+// By enemy kind 1..10. The slow kinds stay slow at every skill; the harder
+// skills speed up the middle kinds and make every kind chase more often.
+constexpr SkillTable skillTables[SkillCount] = {
+    {{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f}, {1, 1, 1, 4, 2, 3, 3, 4, 1, 3}},
+    {{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, {1, 1, 2, 6, 2, 4, 5, 7, 1, 5}},
+    {{0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f}, {1, 2, 3, 8, 3, 5, 7, 9, 2, 7}},
+};
+
+void readSkillKeys() {
+    InputState& input = game.input;
+    if (input.key(CODE_DOWN) == 1 && game.menuChoice <= SkillCount - 2) {
+        input.lock();
+        game.menuChoice += 1;
+    }
+    if (input.key(CODE_UP) == 1 && game.menuChoice > 0) {
+        input.lock();
+        game.menuChoice -= 1;
+    }
+    if (confirmHeld()) {
+        input.lock();
+        game.menuChoice += 10;
+    }
+}
+
+}  // namespace
+
+void skillMenuFrame() {
+    drawTitlePicture();
+
+    BitmapFont& heading = game.fonts.text;
+    heading.variant = 1;
+    heading.y = static_cast<float>(scaled(90));
+    heading.DrawText("choose your skill level", 1, 0, 0);
+    heading.variant = 0;
+
+    drawMenuEntries(skillEntries, SkillCount, scaled(115), scaled(33), 10);
+    flip();
+
+    readSkillKeys();
+
+    const int skill = game.menuChoice - 10;
+    if (skill < 0 || skill >= SkillCount) return;
+    game.state = "wybierz_level";
+    game.subState = "";
+    game.menuChoice = 0;
+    game.input.clearClick();
+    game.input.clearKeys();
+    std::copy(std::begin(skillTables[skill].speed), std::end(skillTables[skill].speed), game.play.enemySpeed);
+    std::copy(std::begin(skillTables[skill].chase), std::end(skillTables[skill].chase), game.play.chaseChance);
+}

@@ -1,0 +1,94 @@
+// The title menu: the hub every screen returns to.
+#include "core/game_context.h"
+#include "core/menu_keys.h"
+#include "core/screen_layout.h"
+#include "core/state_handlers.h"
+#include "frontend/menu_drawing.h"
+#include "frontend/screen_transition.h"
+#include "frontend/starters.h"
+#include "game/continue_file.h"
+
+namespace {
+
+const char* const titleEntries[] = {"New game", "Continue", "How to play", "Credits", "Exit"};
+constexpr int TitleEntryCount = 5;
+
+enum TitleAction { NEW_GAME = 10, CONTINUE = 11, HOW_TO_PLAY = 12, CREDITS = 13, EXIT = 14 };
+
+void continueSavedGame() {
+    // A damaged file has been reported by its reader; the menu stays as it was
+    // rather than starting a game from half-read values.
+    if (!continueFileExists() || !loadContinueFile()) {
+        game.menuChoice = 1;
+        return;
+    }
+    startGameTransition();
+    game.input.clearClick();
+    game.input.clearKeys();
+}
+
+void readMenuKeys() {
+    InputState& input = game.input;
+    if (input.key(CODE_DOWN) == 1 && game.menuChoice <= TitleEntryCount - 2) {
+        input.lock();
+        game.menuChoice += 1;
+    }
+    if (input.key(CODE_UP) == 1 && game.menuChoice > 0) {
+        input.lock();
+        game.menuChoice -= 1;
+    }
+    if (confirmHeld()) {
+        input.lock();
+        game.menuChoice += 10;
+    }
+}
+
+void actOnChoice() {
+    switch (game.menuChoice) {
+        case NEW_GAME:
+            game.state = "poziom_trudnosci";
+            game.menuChoice = 1;  // "medium" is the one most players want
+            game.subState = "";
+            game.input.clearClick();
+            game.input.clearKeys();
+            break;
+        case CONTINUE: continueSavedGame(); break;
+        case HOW_TO_PLAY: startHowToPlay(); break;
+        case CREDITS: startCredits(); break;
+        case EXIT: game.running = false; break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void titleMenuEntry() {
+    StopMusic();
+    game.music.Load(game.mediaDir, "fruits3.mod");
+    game.music.Play();
+    game.state = "intro";
+    startScreenTransition(drawTitlePicture, 1);
+    game.subState = "przejscie obrazek";
+    game.play.quitQuestionOpen = false;
+    game.menuChoice = 0;
+}
+
+void initIntroFrame() { titleMenuEntry(); }
+
+void introFrame() {
+    if (game.subState == "przejscie obrazek") {
+        game.fader.maluj();
+        flip();
+        if (game.fader.finished == 1) game.subState = "intro";
+    }
+    // The menu takes no input until the title picture has fully faded in.
+    if (game.subState != "intro") return;
+
+    drawTitlePicture();
+    const int firstY = game.screenHeight == scaled(240) ? scaled(70) : scaled(90);
+    drawMenuEntries(titleEntries, TitleEntryCount, firstY, scaled(33), 10);
+    flip();
+
+    readMenuKeys();
+    actOnChoice();
+}

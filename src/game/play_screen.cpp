@@ -1,0 +1,138 @@
+// Drawing the play screen. Everything is redrawn every frame; nothing is cached.
+#include "game/play_screen.h"
+
+#include <algorithm>
+
+#include "core/game_context.h"
+#include "core/shared_helpers.h"
+#include "game/enemies.h"
+#include "game/screen_layout.h"
+
+void drawHudPanel() {
+    const int s = game.scale;
+    sprite& panel = game.sprites.hudPanel;
+    switch (screenLayout()) {
+        case ScreenLayout::Handheld: panel.x = static_cast<float>(240 * s); panel.y = 0; break;
+        case ScreenLayout::Wide: panel.x = 0; panel.y = 0; break;
+        case ScreenLayout::Other: panel.x = 0; panel.y = static_cast<float>(240 * s); break;
+    }
+    panel.Blit();
+}
+
+void drawMazeScene() {
+    const PlayState& play = game.play;
+    const int s = game.scale;
+    drawHudPanel();
+
+    sprite& background = game.sprites.background;
+    background.x = static_cast<float>(game.boardX);
+    background.y = static_cast<float>(game.boardY);
+    background.Blit();
+
+    sprite& walls = game.sprites.walls;
+    sprite& shadows = game.sprites.wallShadows;
+    sprite& fruits = game.sprites.fruits;
+    for (int col = 1; col <= 15; ++col) {
+        for (int row = 1; row <= 15; ++row) {
+            const int code = play.maze[col][row];
+            const int x = game.boardX + (col - 1) * 16 * s;
+            const int y = game.boardY + (row - 1) * 16 * s;
+            if (code >= 1 && code <= 16) {
+                // Wall 16 uses the first shape of the sheet.
+                const int shape = code == 16 ? 0 : code;
+                shadows.x = static_cast<float>(x + 2 * s);
+                shadows.y = static_cast<float>(y + 2 * s);
+                shadows.Alpha(192);
+                shadows.ChooseBlit(shape);
+                walls.x = static_cast<float>(x);
+                walls.y = static_cast<float>(y);
+                walls.ChooseBlit(shape + play.wallVariant[col][row]);
+            } else if (code >= 100 && code <= 115) {
+                fruits.x = static_cast<float>(x);
+                fruits.y = static_cast<float>(y);
+                fruits.ChooseBlit(code - 100);
+            }
+        }
+    }
+}
+
+void drawPlayer() {
+    PlayState& play = game.play;
+    Player& player = play.player;
+    const int s = game.scale;
+    if (player.blink > 0) {
+        // The blinking is frozen while the game is paused.
+        if (!play.quitQuestionOpen) player.blink -= 1;
+        if (player.blink % 4 != 1) return;
+    }
+    sprite& figure = game.sprites.player;
+    figure.x = static_cast<float>(game.boardX + (player.col - 1) * 16 * s + player.offsetX);
+    figure.y = static_cast<float>(game.boardY + (player.row - 1) * 16 * s + player.offsetY);
+    figure.ChooseBlit(player.animCounter / 4);
+}
+
+void drawEnemies() {
+    const int s = game.scale;
+    for (int i = 0; i < EnemySlots; ++i) {
+        const int kind = enemyKind(i);
+        if (kind <= 0) continue;
+        const Enemy& enemy = game.play.enemies[i];
+        sprite& look = game.sprites.enemies[kind - 1];
+        look.x = static_cast<float>(game.boardX + (enemy.col - 1) * 16 * s) + enemy.offsetX;
+        look.y = static_cast<float>(game.boardY + (enemy.row - 1) * 16 * s) + enemy.offsetY;
+        look.ChooseBlit(enemy.animCounter / 4);
+    }
+}
+
+void drawHud() {
+    PlayState& play = game.play;
+    InputState& input = game.input;
+    const int s = game.scale;
+
+    BitmapFont& button = game.fonts.text;
+    button.variant = 0;
+    button.y = 0;
+    button.DrawText("X", 2, 0, 0);
+    // Start (505) is left out on purpose: it must not pause the game.
+    if (!play.quitQuestionOpen &&
+        (button.HitTest(input.clickX, input.clickY) || input.key(CODE_L) || input.key(CODE_R) ||
+         input.key(CODE_A) || input.key(CODE_B) || input.key(CODE_X) || input.key(CODE_Y))) {
+        input.lock();
+        game.menuChoice = 0;
+        play.quitQuestionOpen = true;
+    }
+
+    BitmapFont& hud = game.fonts.hud;
+    auto put = [&](int x, int y, const char* text) {
+        hud.x = static_cast<float>(x * s);
+        hud.y = static_cast<float>(y * s);
+        hud.DrawText(text, 0, 0, 0);
+    };
+    if (screenLayout() == ScreenLayout::Other) {
+        put(10, 302, "score");
+        put(60, 302, numberText(play.score));
+        put(180, 302, "lives");
+        put(220, 302, numberText(play.lives));
+    } else {
+        put(250, 20, "score");
+        put(250, 40, numberText(play.score));
+        put(250, 60, "lives");
+        put(250, 80, numberText(play.lives));
+    }
+}
+
+void drawScorePopups() {
+    std::vector<ScorePopup>& popups = game.play.scorePopups;
+    BitmapFont& font = game.fonts.popup;
+    const float drift = 0.5f * static_cast<float>(game.scale);
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        font.x = popup->x;
+        font.y = popup->y;
+        font.Alpha(popup->alpha);
+        font.DrawText(numberText(popup->value), 0, 0, 0);
+        popup->x += drift;
+        popup->y += drift;
+        popup->alpha -= 4;
+    }
+    std::erase_if(popups, [](const ScorePopup& popup) { return popup.alpha <= 3; });
+}

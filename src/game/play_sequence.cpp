@@ -1,0 +1,228 @@
+// The conductor of a game: a new game, and each level's phases one frame at a
+// time - the level picture fades in, the enemies appear, the player
+// materialises, play, then the statistics pages and the next level.
+#include "game/play_sequence.h"
+
+#include "core/game_context.h"
+#include "core/state_handlers.h"
+#include "effects/particles.h"
+#include "frontend/starters.h"
+#include "game/enemies.h"
+#include "game/exit.h"
+#include "game/level_setup.h"
+#include "game/maze_rules.h"
+#include "game/play_screen.h"
+#include "game/player.h"
+#include "game/scoring.h"
+#include "game/statistics.h"
+
+namespace {
+
+// The start-level menu leaves 100 + the chosen entry: level 1, then 10, 20 ...
+int startLevelFromMenu(int choice) {
+    switch (choice) {
+        case 101: return 9;
+        case 102: return 19;
+        case 103: return 29;
+        case 104: return 39;
+        case 105: return 49;
+        default: return 0;
+    }
+}
+
+struct DirectionControl {
+    const char* name;
+    int code;
+    // Touch zone, strict bounds, at scale 1: a cross over the maze.
+    int left, top, right, bottom;
+};
+
+// Tested in this order; the first active one decides, even when it is blocked.
+const DirectionControl DirectionControls[4] = {
+    {"down", CODE_DOWN, 80, 160, 160, 240},
+    {"up", CODE_UP, 80, 0, 160, 80},
+    {"right", CODE_RIGHT, 160, 80, 240, 160},
+    {"left", CODE_LEFT, 0, 80, 80, 160},
+};
+
+bool controlActive(const DirectionControl& control) {
+    const InputState& input = game.input;
+    if (input.key(control.code) == 1) return true;
+    const int s = game.scale;
+    return input.clickX > control.left * s && input.clickX < control.right * s && input.clickY > control.top * s &&
+           input.clickY < control.bottom * s;
+}
+
+void readDirection() {
+    Player& player = game.play.player;
+    for (const DirectionControl& control : DirectionControls) {
+        if (!controlActive(control)) continue;
+        if (canMove(player.col, player.row, control.name)) player.moveDir = control.name;
+        return;
+    }
+}
+
+void playPhase() {
+    PlayState& play = game.play;
+    if (!play.quitQuestionOpen) play.playFrames += 1;
+
+    drawMazeScene();
+    drawPlayer();
+    drawEnemies();
+    drawHud();
+    drawScorePopups();
+    // The last sparkles of the player's arrival fade out during the first moments of play.
+    play.playerSparkle.step(false);
+    play.playerSparkle.draw(game.sprites.particle);
+    stepEnemyEffects();
+
+    if (play.quitQuestionOpen) {
+        // Everything stands still while the question is open.
+        quitQuestionFrame();
+        flip();
+        return;
+    }
+
+    moveEnemies();
+    checkHits();
+    updateExit();
+
+    // A new direction is taken only while standing on a tile.
+    if (play.player.moveDir == "none") readDirection();
+    if (play.player.moveDir != "none") stepPlayer(play.player.moveDir);
+    flip();
+}
+
+void playerAppearPhase() {
+    PlayState& play = game.play;
+    const int s = game.scale;
+    drawMazeScene();
+    drawHud();
+    drawEnemies();
+    stepEnemyEffects();
+    sprite& appear = game.sprites.playerAppear;
+    appear.x = static_cast<float>(game.boardX + (play.player.col - 1) * 16 * s - 4 * s);
+    appear.y = static_cast<float>(game.boardY + (play.player.row - 1) * 16 * s - 4 * s);
+    appear.ChooseBlit(play.phaseTimer);
+    play.playerSparkle.step(false);
+    play.playerSparkle.draw(game.sprites.particle);
+    play.phaseTimer += 1;
+    if (play.phaseTimer > 32) game.subState = "";
+    flip();
+}
+
+void enemyAppearPhase() {
+    PlayState& play = game.play;
+    const int s = game.scale;
+    drawMazeScene();
+    drawHud();
+    stepEnemyEffects();
+    play.phaseTimer += 1;
+    // One and a half seconds, whatever the frame rate.
+    if (static_cast<float>(play.phaseTimer) > static_cast<float>(game.fps) * 1.5f) {
+        game.sounds[SND_JA_IN].Play(1, 0);
+        game.subState = "fade_in_ja";
+        play.phaseTimer = 0;
+        startPlayerSparkle(game.boardX + (play.player.col - 1) * 16 * s - 8 * s,
+                           game.boardY + (play.player.row - 1) * 16 * s - 8 * s);
+    }
+    flip();
+}
+
+// One frame of a crossfade; true once it has shown the new picture whole.
+bool fadeFrame() {
+    game.fader.maluj();
+    flip();
+    return game.fader.finished == 1;
+}
+
+}  // namespace
+
+void spawnEnemyEffect(int x, int y) {
+    for (EffectSlot& slot : game.play.enemyEffects) {
+        if (slot.framesLeft != 0) continue;
+        slot.emitter.reset();
+        applyEnemyAppearPreset(slot.emitter, x, y);
+        slot.framesLeft = 4 * game.fps;
+        return;
+    }
+}
+
+void stepEnemyEffects() {
+    for (EffectSlot& slot : game.play.enemyEffects) {
+        if (slot.framesLeft <= 0) continue;
+        slot.emitter.step(false);
+        slot.emitter.draw(game.sprites.particleDot);
+        slot.framesLeft -= 1;
+    }
+}
+
+void startPlayerSparkle(int x, int y) {
+    game.play.playerSparkle.reset();
+    applyPlayerAppearPreset(game.play.playerSparkle, x, y);
+}
+
+void initGame() {
+    PlayState& play = game.play;
+    play.levelIndex = startLevelFromMenu(game.menuChoice);
+    play.lives = 9;
+    play.score = 0;
+    play.bonusLifeCounter = 0;
+    setupLevel();
+    startGameTransition();
+}
+
+void nextLevel() {
+    game.sounds[SND_STATISTIC].Halt(1);
+    setupLevel();
+    screen_screen2(0);
+    drawMazeScene();
+    drawHud();
+    screen_screen2(1);
+    screen2_screen(0);
+    game.fader.Start(1, game.fps);
+    game.subState = "przejscie obrazek";
+}
+
+void playFrame() {
+    PlayState& play = game.play;
+    const std::string& phase = game.subState;
+    if (phase == "przejscie obrazek") {
+        if (fadeFrame()) game.subState = "pokaz_enemy";
+    } else if (phase == "pokaz_enemy") {
+        // Nothing is drawn: the display keeps the finished fade.
+        enemyAppearStep();
+        game.sounds[SND_ENEMY_IN].Play(1, 0);
+        game.subState = "fade_in_enemy";
+    } else if (phase == "fade_in_enemy") {
+        enemyAppearPhase();
+    } else if (phase == "przejscie level stat") {
+        if (fadeFrame()) statisticsStep(1);
+    } else if (phase == "przejscie level stat2") {
+        if (fadeFrame()) statisticsStep(2);
+    } else if (phase == "przejscie level stat3") {
+        if (fadeFrame()) statisticsStep(3);
+    } else if (phase == "przejscie level stat4") {
+        if (fadeFrame()) {
+            // The last page waits for a key, so nothing pressed earlier may count.
+            game.input.clearKeys();
+            game.input.clearClick();
+            statisticsStep(4);
+            play.phaseTimer = 0;
+        }
+    } else if (phase == "przejscie level stat5") {
+        game.fader.maluj();
+        play.phaseTimer += 1;
+        flip();
+        const InputState& input = game.input;
+        if (game.fader.finished == 1 &&
+            (input.lastDown > 0 || input.pressed || play.phaseTimer > 10 * game.fps)) {
+            play.phaseTimer = 0;
+            nextLevel();
+        }
+    } else if (phase == "fade_in_ja") {
+        playerAppearPhase();
+    } else {
+        playPhase();
+    }
+}

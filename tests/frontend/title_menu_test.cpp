@@ -1,0 +1,201 @@
+// The title menu: its entry with the crossfade, moving, confirming, clicking
+// and what each entry leads to.
+#include "core/state_handlers.h"
+#include "frontend/starters.h"
+#include "screen_test.h"
+
+using namespace testing_support;
+using fixture::pixelIs;
+
+class TitleMenuTest : public ScreenTest {
+protected:
+    void SetUp() override { openScreen(); }
+    // Screen y of entry i on the 320 x 240 screen.
+    static int entryY(int i) { return 70 + 33 * i; }
+    static int entryX(const char* text) { return (320 - fixture::bigFontWidth(text, 1)) / 2; }
+};
+
+TEST_F(TitleMenuTest, EntryFadesInOverOneSecondBeforeTheMenuTakesInput) {
+    game.menuChoice = 7;
+    game.play.quitQuestionOpen = true;
+    initIntroFrame();
+    EXPECT_EQ(game.state, "intro");
+    EXPECT_EQ(game.subState, "przejscie obrazek");
+    EXPECT_EQ(game.menuChoice, 0);
+    EXPECT_FALSE(game.play.quitQuestionOpen);
+    EXPECT_EQ(game.fader.fadeKind, 1);
+    EXPECT_EQ(game.fader.frames, game.fps);
+
+    // A press during the fade is not acted on by the menu.
+    pushKeyDown(SDLK_DOWN);
+    frame(introFrame);
+    EXPECT_EQ(game.menuChoice, 0);
+    int count = 1;
+    while (game.subState != "intro") {
+        frame(introFrame);
+        ++count;
+        ASSERT_LT(count, 100);
+    }
+    EXPECT_EQ(count, game.fps + 1);
+    // The menu is drawn in the very frame the fade ends.
+    EXPECT_TRUE(pixelIs(entryX("New game") + 1, entryY(0) + 1, fixture::BigColours[0]));
+    EXPECT_TRUE(pixelIs(21, entryY(0) + 3, fixture::CursorColour));
+}
+
+TEST_F(TitleMenuTest, DirectionsMoveWithinTheFiveEntries) {
+    struct MoveCase {
+        const char* name;
+        std::vector<SDLKey> taps;
+        int choice;
+    } cases[] = {
+        {"down once", {SDLK_DOWN}, 1},
+        {"down to exit", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, 4},
+        {"down past exit", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, 4},
+        {"up on new game", {SDLK_UP}, 0},
+        {"down, down, up", {SDLK_DOWN, SDLK_DOWN, SDLK_UP}, 1},
+        {"left and right do nothing", {SDLK_RIGHT, SDLK_LEFT}, 0},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterTitleMenu();
+        for (SDLKey key : c.taps) tapKey(introFrame, key);
+        EXPECT_EQ(game.menuChoice, c.choice);
+        EXPECT_EQ(game.state, "intro");
+        EXPECT_TRUE(pixelIs(21, entryY(c.choice) + 3, fixture::CursorColour));
+    }
+}
+
+TEST_F(TitleMenuTest, HoldingDownRepeatsAfterTheLock) {
+    enterTitleMenu();
+    pushKeyDown(SDLK_DOWN);
+    frame(introFrame);
+    EXPECT_EQ(game.menuChoice, 1);
+    frames(introFrame, game.input.lockLength - 1);
+    EXPECT_EQ(game.menuChoice, 1);
+    frame(introFrame);
+    EXPECT_EQ(game.menuChoice, 2);
+}
+
+// Start, A, B, X, Y, L and R all confirm, from the keyboard or the buttons.
+TEST_F(TitleMenuTest, EveryConfirmingCodeStartsANewGame) {
+    const int buttons[] = {8, 12, 13, 14, 15, 10, 11};
+    const SDLKey keys[] = {SDLK_RETURN, static_cast<SDLKey>(193), static_cast<SDLKey>(194),
+                           static_cast<SDLKey>(195), static_cast<SDLKey>(196)};
+    auto checkNewGame = [] {
+        EXPECT_EQ(game.state, "poziom_trudnosci");
+        EXPECT_EQ(game.subState, "");
+        EXPECT_EQ(game.menuChoice, 1);
+        EXPECT_EQ(game.input.lastDown, 0);
+    };
+    for (int button : buttons) {
+        SCOPED_TRACE(testing::Message() << "button " << button);
+        enterTitleMenu();
+        pushButtonDown(button);
+        frame(introFrame);
+        checkNewGame();
+    }
+    for (SDLKey key : keys) {
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        enterTitleMenu();
+        pushKeyDown(key);
+        frame(introFrame);
+        checkNewGame();
+    }
+    // Select, the volume buttons and the diagonals confirm nothing.
+    for (int button : {9, 16, 17, 1, 18}) {
+        SCOPED_TRACE(testing::Message() << "button " << button);
+        enterTitleMenu();
+        pushButtonDown(button);
+        frame(introFrame);
+        EXPECT_EQ(game.state, "intro");
+        EXPECT_EQ(game.menuChoice, 0);
+    }
+}
+
+TEST_F(TitleMenuTest, EachEntryLeadsToItsScreen) {
+    struct EntryCase {
+        int entry;
+        const char* text;
+        const char* state;
+        const char* subState;
+        int choiceAfter;
+        bool running;
+    } cases[] = {
+        {0, "New game", "poziom_trudnosci", "", 1, true},
+        {1, "Continue", "intro", "intro", 1, true},  // no continue file: nothing happens
+        {2, "How to play", "howtoplay", "przejscie_1", 12, true},
+        {3, "Credits", "credits", "przejscie_1", 13, true},
+        {4, "Exit", "intro", "intro", 14, false},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        // By keys: move to the entry, confirm.
+        enterTitleMenu();
+        for (int i = 0; i < c.entry; ++i) tapKey(introFrame, SDLK_DOWN);
+        pushKeyDown(SDLK_RETURN);
+        frame(introFrame);
+        EXPECT_EQ(game.state, c.state);
+        EXPECT_EQ(game.subState, c.subState);
+        EXPECT_EQ(game.menuChoice, c.choiceAfter);
+        EXPECT_EQ(game.running, c.running);
+        pushKeyUp(SDLK_RETURN);
+        game.running = true;
+
+        // By a press on the entry's text, whatever is highlighted.
+        enterTitleMenu();
+        drainEvents();
+        pushMouseDown(entryX(c.text) + 2, entryY(c.entry) + 5);
+        frame(introFrame);
+        EXPECT_EQ(game.state, c.state);
+        EXPECT_EQ(game.subState, c.subState);
+        EXPECT_EQ(game.menuChoice, c.choiceAfter);
+        EXPECT_EQ(game.running, c.running);
+        game.running = true;
+        pushMouseUp(0, 0);
+        game.input.poll();
+    }
+}
+
+TEST_F(TitleMenuTest, PressesBesideTheEntriesDoNothing) {
+    enterTitleMenu();
+    for (auto [x, y] : {std::pair{entryX("New game") - 1, entryY(0) + 5}, std::pair{160, entryY(0)},
+                        std::pair{160, entryY(4) + 33}, std::pair{5, 5}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        tapScreen(introFrame, x, y);
+        EXPECT_EQ(game.state, "intro");
+        EXPECT_EQ(game.menuChoice, 0);
+    }
+}
+
+TEST_F(TitleMenuTest, EntriesStartLowerOnTallerScreens) {
+    struct LayoutCase {
+        int width, height, scale, firstY;
+    } cases[] = {
+        {320, 240, 1, 70},
+        {480, 272, 1, 90},
+        {640, 480, 2, 140},
+        {400, 300, 1, 90},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " scale " << c.scale);
+        openScreen(c.width, c.height, c.scale);
+        enterTitleMenu();
+        tapKey(introFrame, SDLK_DOWN);
+        const int s = c.scale;
+        const char* entries[] = {"New game", "Continue", "How to play", "Credits", "Exit"};
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(entries[i]);
+            const int y = c.firstY + 33 * s * i;
+            const int x = (c.width - fixture::bigFontWidth(entries[i], s)) / 2;
+            EXPECT_TRUE(pixelIs(x + 1, y + 1, fixture::BigColours[0]));
+            EXPECT_TRUE(pixelIs(x - 1, y + 1, fixture::TitleColour));
+            EXPECT_TRUE(pixelIs(x + 1, y - 1, fixture::TitleColour));
+            // The cursor, frame 0 of the player, points at "Continue".
+            const fixture::Rgb cursorArea = i == 1 ? fixture::CursorColour : fixture::TitleColour;
+            EXPECT_TRUE(pixelIs(20 * s, y + 2 * s, cursorArea));
+            EXPECT_TRUE(pixelIs(20 * s + 16 * s - 1, y + 2 * s + 16 * s - 1, cursorArea));
+        }
+        EXPECT_TRUE(pixelIs(20 * s - 1, c.firstY + 33 * s + 2 * s, fixture::TitleColour));
+        saveScreenshot(game.video.screen, "title-" + std::to_string(c.width) + "x" + std::to_string(c.height));
+    }
+}

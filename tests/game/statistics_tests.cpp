@@ -1,0 +1,155 @@
+// Level completion, the statistics pages and the milestones.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/continue_file.h"
+#include "game/statistics.h"
+#include "gameplay_fixture.h"
+
+namespace gameplay_test {
+namespace {
+
+class StatisticsTest : public GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        for (int index = 0; index < 60; ++index) game.play.levelStore[index] = levelFromPicture({"P.a.X"});
+    }
+    bool saved() { return continueFileExists(); }
+    std::string savedText() {
+        std::ifstream in(media->dir() + "cont.tll", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(StatisticsTest, MilestonesUnlockStartLevelsOnceAndSave) {
+    struct Case { int completedIndex; int unlockedBefore; int unlockedAfter; bool writes; };
+    const Case cases[] = {
+        {9, 0, 1, true},   {9, 1, 1, false},  {19, 1, 2, true}, {19, 0, 2, true},
+        {29, 3, 3, false}, {39, 3, 4, true},  {49, 4, 5, true}, {49, 5, 5, false},
+        {10, 0, 0, false}, {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "completing index " << c.completedIndex << " with " << c.unlockedBefore);
+        std::remove((media->dir() + "cont.tll").c_str());
+        installLevel(game.play.levelStore[c.completedIndex], c.completedIndex);
+        game.play.unlockedStarts = c.unlockedBefore;
+        levelComplete();
+        EXPECT_EQ(game.play.levelIndex, c.completedIndex + 1);
+        EXPECT_EQ(game.play.unlockedStarts, c.unlockedAfter);
+        EXPECT_EQ(saved(), c.writes);
+        EXPECT_EQ(game.subState, "przejscie level stat");
+        EXPECT_EQ(game.fader.frames, 12);
+    }
+}
+
+TEST_F(StatisticsTest, MilestoneSaveHoldsTheNextLevelAsItStarts) {
+    game.play.levelStore[10] = levelFromPicture({"..P", "b.c", "A.X"});
+    installLevel(game.play.levelStore[9], 9);
+    game.play.score = 321;
+    game.play.lives = 4;
+    game.play.bonusLifeCounter = 2;
+    game.play.stepCount = 55;
+    game.play.playFrames = 999;
+    game.play.exitCountdown = 120;
+    game.play.player.col = 5;
+    game.play.maze[3][1] = 0;  // the level was cleared
+    levelComplete();
+    ASSERT_TRUE(saved());
+
+    const std::string text = savedText();
+    EXPECT_EQ(text.rfind("10 2 0 0 0 0 0 0 2 321 4 ", 0), 0u) << text.substr(0, 40);
+    ContinueSnapshot snapshot;
+    std::string error;
+    ASSERT_TRUE(parseContinueText(text, snapshot, error)) << error;
+    EXPECT_EQ(snapshot.maze[1][2], 101);
+    EXPECT_EQ(snapshot.maze[3][2], 102);
+    EXPECT_EQ(snapshot.player.col, 3);
+    EXPECT_EQ(snapshot.player.row, 1);
+    EXPECT_EQ(snapshot.player.moveDir, "none");
+    EXPECT_EQ(snapshot.enemies[0].col, 1);
+    EXPECT_EQ(snapshot.enemies[0].row, 3);
+    EXPECT_EQ(snapshot.unlockedStarts, 1);
+    // The completed level's own figures are still there for its statistics.
+    EXPECT_EQ(game.play.stepCount, 55);
+    EXPECT_EQ(game.play.exitCountdown, 120);
+}
+
+TEST_F(StatisticsTest, SixtiethLevelGoesStraightToTheEnd) {
+    installLevel(game.play.levelStore[59], 59);
+    game.state = "gra";
+    levelComplete();
+    EXPECT_EQ(game.play.levelIndex, 60);
+    EXPECT_EQ(game.state, "the_end");
+    EXPECT_NE(game.subState, "przejscie level stat");
+}
+
+TEST_F(StatisticsTest, EveryThirdCompletedLevelGivesALife) {
+    game.play.lives = 5;
+    std::vector<int> lives;
+    for (int level = 0; level < 7; ++level) {
+        drawStatisticsPage(4);
+        lives.push_back(game.play.lives);
+    }
+    EXPECT_EQ(lives, (std::vector<int>{5, 5, 6, 6, 6, 7, 7}));
+    EXPECT_EQ(game.play.bonusLifeCounter, 1);
+    // A continued game carries its counter on.
+    game.play.bonusLifeCounter = 2;
+    drawStatisticsPage(3);
+    EXPECT_EQ(game.play.lives, 7);
+    drawStatisticsPage(4);
+    EXPECT_EQ(game.play.lives, 8);
+}
+
+TEST_F(StatisticsTest, TimeIsShownInWholeSecondsUpTo999) {
+    EXPECT_STREQ(statisticsTimeText(0), "0");
+    EXPECT_STREQ(statisticsTimeText(49), "1");
+    EXPECT_STREQ(statisticsTimeText(24999), "999");
+    EXPECT_STREQ(statisticsTimeText(25000), "too long...");
+}
+
+TEST_F(StatisticsTest, PagesFadeInTurnAndTheLastWaitsForAKeyOrTenSeconds) {
+    installLevel(game.play.levelStore[0], 0);
+    game.play.phaseTimer = 77;
+    levelComplete();
+    // Four pages of 13 crossfade frames each (12 frames, drawn 13 times).
+    const char* pages[] = {"przejscie level stat", "przejscie level stat2", "przejscie level stat3",
+                           "przejscie level stat4", "przejscie level stat5"};
+    for (int page = 0; page < 4; ++page) {
+        for (int frame = 0; frame < 13; ++frame) {
+            ASSERT_EQ(game.subState, pages[page]) << page << " frame " << frame;
+            runFrames(1);
+        }
+    }
+    ASSERT_EQ(game.subState, "przejscie level stat5");
+    EXPECT_EQ(game.play.phaseTimer, 0);
+    runFrames(250);
+    EXPECT_EQ(game.subState, "przejscie level stat5");
+    runFrames(1);
+    EXPECT_EQ(game.subState, "przejscie obrazek");
+    EXPECT_EQ(game.play.levelIndex, 1);
+    EXPECT_EQ(game.play.phaseTimer, 0);
+    EXPECT_EQ(game.fader.frames, 25);
+}
+
+TEST_F(StatisticsTest, KeyPressedDuringTheLastFadeEndsThePageWhenItIsIn) {
+    installLevel(game.play.levelStore[0], 0);
+    levelComplete();
+    runFrames(13 * 4);
+    ASSERT_EQ(game.subState, "przejscie level stat5");
+    testing_support::pushButtonDown(12);
+    runFrames(5);
+    EXPECT_EQ(game.subState, "przejscie level stat5");
+    runFrames(7);
+    EXPECT_EQ(game.subState, "przejscie level stat5");
+    runFrames(1);  // the thirteenth frame finishes the fade
+    EXPECT_EQ(game.subState, "przejscie obrazek");
+    testing_support::pushButtonUp(12);
+}
+
+}  // namespace
+}  // namespace gameplay_test

@@ -1,0 +1,259 @@
+// The generated music modules: the structure the module players rely on, a
+// render by an independent player, and the shape of the music in them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "audio_file_readers.h"
+#include "support/test_support.h"
+
+namespace {
+
+using audio_test::ModCell;
+using audio_test::ModFile;
+
+const char* const kModules[] = {"fruits3.mod", "fruit.mod", "fruits2.mod",
+                                "fruits4.mod", "fruits5.mod", "fruits6.mod"};
+
+std::string mediaPath(const std::string& file) { return testing_support::generatedMediaDir() + file; }
+
+int noteIndex(int period) {
+    auto it = std::find(audio_test::kAmigaPeriods.begin(), audio_test::kAmigaPeriods.end(), period);
+    return it == audio_test::kAmigaPeriods.end() ? -1 : static_cast<int>(it - audio_test::kAmigaPeriods.begin());
+}
+
+// Runs a shell command and returns everything it printed.
+std::string capture(const std::string& command, int& status) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return output;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    status = pclose(pipe);
+    return output;
+}
+
+class MusicModule : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        mod = audio_test::readMod(mediaPath(GetParam()));
+        ASSERT_TRUE(mod.ok) << GetParam() << ": " << mod.problem;
+    }
+    // The patterns in playing order, each once.
+    std::set<int> played() const {
+        return std::set<int>(mod.order.begin(), mod.order.begin() + mod.songLength);
+    }
+    ModFile mod;
+};
+
+TEST_P(MusicModule, HeaderOrdersAndSamplesAreWithinLimits) {
+    ASSERT_GE(mod.songLength, 1);
+    ASSERT_LE(mod.songLength, 128);
+    // Players size the pattern block from every order entry, so the unused
+    // tail must stay 0 and every entry must have its pattern in the file.
+    for (int i = mod.songLength; i < 128; ++i) EXPECT_EQ(mod.order[static_cast<size_t>(i)], 0) << "entry " << i;
+    for (int i = 0; i < mod.songLength; ++i) EXPECT_LT(mod.order[static_cast<size_t>(i)], mod.patternCount);
+    size_t expectedSize = 1084 + static_cast<size_t>(mod.patternCount) * 1024;
+    for (size_t i = 0; i < 31; ++i) {
+        const auto& s = mod.samples[i];
+        SCOPED_TRACE("sample " + std::to_string(i + 1) + " " + s.name);
+        EXPECT_LE(s.volume, 64);
+        EXPECT_LE(s.finetune, 15);
+        expectedSize += static_cast<size_t>(s.lengthWords) * 2;
+        if (s.lengthWords == 0) continue;
+        if (s.loopLengthWords > 2) {
+            EXPECT_LE(s.loopStartWords + s.loopLengthWords, s.lengthWords) << "loop past the sample's end";
+        } else {
+            EXPECT_EQ(s.loopLengthWords, 1) << "a loop of 2 words or less is no loop";
+            EXPECT_EQ(s.loopStartWords, 0);
+            const int8_t* data = mod.sampleData(static_cast<int>(i + 1));
+            EXPECT_EQ(data[0], 0);
+            EXPECT_EQ(data[1], 0);
+        }
+    }
+    EXPECT_EQ(mod.bytes.size(), expectedSize) << "pattern or sample data missing or extra";
+}
+
+TEST_P(MusicModule, CellsUseKnownSamplesPeriodsAndVolumes) {
+    for (int p = 0; p < mod.patternCount; ++p) {
+        for (int row = 0; row < 64; ++row) {
+            for (int ch = 0; ch < 4; ++ch) {
+                ModCell c = mod.cell(p, row, ch);
+                SCOPED_TRACE("pattern " + std::to_string(p) + " row " + std::to_string(row) + " channel " +
+                             std::to_string(ch));
+                if (c.sample) {
+                    ASSERT_LE(c.sample, 31);
+                    EXPECT_GT(mod.samples[static_cast<size_t>(c.sample - 1)].lengthWords, 0) << "empty sample";
+                }
+                if (c.period) {
+                    EXPECT_GE(noteIndex(c.period), 0) << "period " << c.period << " off the table";
+                }
+                if (c.effect == 0xC) {
+                    EXPECT_LE(c.param, 64);
+                }
+            }
+        }
+    }
+}
+
+// Instruments: sustained voices loop, drums play once.
+TEST_P(MusicModule, CarriesLoopedAndOneShotInstruments) {
+    int looped = 0, oneShot = 0;
+    for (const auto& s : mod.samples) {
+        if (!s.lengthWords) continue;
+        (s.loopLengthWords > 2 ? looped : oneShot)++;
+    }
+    EXPECT_GE(looped, 3) << "lead, bass and chords sustain";
+    EXPECT_GE(oneShot, 3) << "kick, snare and hi-hat";
+}
+
+TEST_P(MusicModule, IsLongAndVariedAndLoopsFromItsLastRow) {
+    std::set<int> patterns = played();
+    EXPECT_GE(patterns.size(), 6u);
+    // Distinct numbers must also be distinct music.
+    std::set<std::vector<uint8_t>> contents;
+    for (int p : patterns) {
+        auto begin = mod.bytes.begin() + 1084 + p * 1024;
+        contents.insert(std::vector<uint8_t>(begin, begin + 1024));
+    }
+    EXPECT_EQ(contents.size(), patterns.size());
+
+    // The only jump is the one on the last row of the last pattern, back to
+    // the start; it must not be reached earlier in the song.
+    int last = mod.order[static_cast<size_t>(mod.songLength - 1)];
+    EXPECT_EQ(std::count(mod.order.begin(), mod.order.begin() + mod.songLength, last), 1);
+    int jumps = 0;
+    for (int p : patterns) {
+        for (int row = 0; row < 64; ++row) {
+            for (int ch = 0; ch < 4; ++ch) {
+                ModCell c = mod.cell(p, row, ch);
+                if (c.effect == 0xB || c.effect == 0xD) {
+                    ++jumps;
+                    EXPECT_EQ(p, last);
+                    EXPECT_EQ(row, 63);
+                    EXPECT_EQ(c.effect, 0xB);
+                    EXPECT_EQ(c.param, 0);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(jumps, 1);
+}
+
+// An independent player renders the song once through without complaint; it
+// is audible and lasts at least 40 seconds before the loop.
+TEST_P(MusicModule, OpenmptRendersItCleanly) {
+    int status = 0;
+    capture("command -v openmpt123", status);
+    ASSERT_EQ(status, 0) << "openmpt123 not on PATH";
+    testing_support::TempDir temp;
+    std::string out = (temp.path() / "render.wav").string();
+    std::string log = capture("openmpt123 --batch --quiet --no-float --samplerate 22050 --force -o '" + out + "' '" +
+                                  mediaPath(GetParam()) + "'",
+                              status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(log, "") << "openmpt123 said something";
+    audio_test::Wav wav = audio_test::readWav(out);
+    ASSERT_TRUE(wav.ok) << wav.problem;
+    EXPECT_GE(wav.seconds(), 40.0);
+    EXPECT_GT(audio_test::rms(wav.mono), 0.02) << "render is nearly silent";
+    EXPECT_LT(audio_test::peak(wav.mono), 0.999) << "render clips";
+
+    // Asked to repeat once, the player goes round the loop and plays the whole
+    // song again: the jump really leads back to the start.
+    std::string twice = (temp.path() / "twice.wav").string();
+    capture("openmpt123 --batch --quiet --no-float --samplerate 22050 --repeat 1 --force -o '" + twice + "' '" +
+                mediaPath(GetParam()) + "'",
+            status);
+    audio_test::Wav looped = audio_test::readWav(twice);
+    ASSERT_TRUE(looped.ok) << looped.problem;
+    EXPECT_NEAR(looped.seconds(), 2.0 * wav.seconds(), 1.0);
+}
+
+// Harmony, read back from the notes: the chord channel's samples hold whole
+// triads (the module names them "chord major" and "chord minor"), and the
+// melody's notes on the first beat of a bar belong to the chord of that bar.
+TEST_P(MusicModule, MelodyDownbeatsBelongToTheChord) {
+    int majorSample = 0, minorSample = 0;
+    for (size_t i = 0; i < 31; ++i) {
+        if (mod.samples[i].name == "chord major") majorSample = static_cast<int>(i + 1);
+        if (mod.samples[i].name == "chord minor") minorSample = static_cast<int>(i + 1);
+    }
+    ASSERT_TRUE(majorSample && minorSample);
+    int checked = 0;
+    for (int p : played()) {
+        int root = -1;
+        bool minor = false;
+        for (int bar = 0; bar < 4; ++bar) {
+            // The bar's chord: the first one struck in it (chords may be
+            // pushed off the beat), or the one held over from before.
+            for (int row = bar * 16; row < bar * 16 + 16; ++row) {
+                ModCell c = mod.cell(p, row, 2);
+                if (c.period && (c.sample == majorSample || c.sample == minorSample)) {
+                    root = noteIndex(c.period) % 12;
+                    minor = c.sample == minorSample;
+                    break;
+                }
+            }
+            ModCell lead = mod.cell(p, bar * 16, 0);
+            if (!lead.period || root < 0) continue;
+            int interval = (noteIndex(lead.period) % 12 - root + 12) % 12;
+            EXPECT_TRUE(interval == 0 || interval == (minor ? 3 : 4) || interval == 7)
+                << "pattern " << p << " bar " << bar << ": " << interval << " semitones above the chord root";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 16) << "too few melody downbeats under a chord to judge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, MusicModule, ::testing::ValuesIn(kModules),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// Speed and beats per minute set on the first row of the first pattern played.
+std::pair<int, int> tempoOf(const ModFile& mod) {
+    int speed = 6, bpm = 125;
+    for (int ch = 0; ch < 4; ++ch) {
+        ModCell c = mod.cell(mod.order[0], 0, ch);
+        if (c.effect == 0xF) (c.param < 0x20 ? speed : bpm) = c.param;
+    }
+    return {speed, bpm};
+}
+
+// Each song has its own pace, and its own key: the bass notes it dwells on differ.
+TEST(MusicModules, EachHasItsOwnTempoAndKey) {
+    std::set<std::pair<int, int>> tempos;
+    std::set<int> homeNotes;
+    for (const char* name : kModules) {
+        ModFile mod = audio_test::readMod(mediaPath(name));
+        ASSERT_TRUE(mod.ok) << name;
+        tempos.insert(tempoOf(mod));
+        // The note the song comes home to: the chord root of the first bar
+        // of the song, on the chord channel or else the bass.
+        int home = -1;
+        for (int ch : {2, 1}) {
+            for (int row = 0; row < 16 && home < 0; ++row) {
+                ModCell c = mod.cell(mod.order[0], row, ch);
+                if (c.period) home = noteIndex(c.period) % 12;
+            }
+            if (home >= 0) break;
+        }
+        homeNotes.insert(home);
+    }
+    EXPECT_EQ(tempos.size(), std::size(kModules));
+    EXPECT_GE(homeNotes.size(), 5u);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// What a song is made of before it becomes patterns: key, tempo, the chords
+// of every section and how each of the four parts plays in it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "instruments.h"
+
+namespace music {
+
+enum class Mode { Major, Minor, Dorian, Mixolydian };
+
+enum class Quality { FromScale, Major, Minor };
+
+// A chord named by the scale degree of its root (0 = tonic); the quality
+// comes from the scale unless given, as for the major dominant in minor.
+struct ChordSpec {
+    int degree = 0;
+    Quality quality = Quality::FromScale;
+};
+
+enum class LeadStyle {
+    Rest,        // the lead channel is silent
+    Theme,       // the section's motif as a four-bar phrase
+    Answer,      // the motif varied: same opening, different continuation and close
+    Sustained,   // long chord tones with vibrato, a calm counter-line
+    Broken,      // fast broken chords, quieter, for bridges
+    Pluck,       // the motif on the plucked voice, an octave up, sparser
+};
+
+enum class BassStyle { Roots, Pulse, Octaves, Walking, Syncopated };
+enum class PadStyle { Rest, Hold, Offbeat, Pulse };
+enum class DrumStyle { Rest, Hats, Basic, Drive, HalfTime, Shuffle };
+
+struct Section {
+    std::array<ChordSpec, 4> chords;   // one per bar
+    LeadStyle lead = LeadStyle::Theme;
+    int motif = 0;                     // which of the song's motifs the lead quotes
+    BassStyle bass = BassStyle::Roots;
+    PadStyle pad = PadStyle::Hold;
+    DrumStyle drums = DrumStyle::Basic;
+    bool fill = false;                 // drum fill in the last bar
+    bool crashIn = false;              // open hat on the first beat
+    bool endsOnTonic = false;          // the melody closes on the key note
+};
+
+struct SongPlan {
+    std::string fileName;
+    std::string title;
+    int tonicMidi = 60;     // key note in the lead's register
+    int leadRegister = 0;   // semitones the melody sits above its usual place
+    Mode mode = Mode::Major;
+    int speed = 6;          // ticks per row
+    int bpm = 125;          // tick rate: bpm * 2 / 5 ticks per second
+    uint32_t seed = 1;      // picks rhythms and contours of the motifs
+    int motifEnergy = 1;    // 0 calm, 1 moving, 2 busy
+    ToneColour tone;
+    std::vector<Section> sections;   // one pattern each
+    std::vector<int> order;          // sections in playing order; the last one leads back to the first
+};
+
+// Shorthand for writing plans: a section from its chords and its four parts.
+enum SectionFlags { kPlain = 0, kFill = 1, kCrashIn = 2, kEndsOnTonic = 4 };
+inline Section section(std::array<ChordSpec, 4> chords, LeadStyle lead, int motif, BassStyle bass, PadStyle pad,
+                       DrumStyle drums, int flags = kPlain) {
+    Section s;
+    s.chords = chords;
+    s.lead = lead;
+    s.motif = motif;
+    s.bass = bass;
+    s.pad = pad;
+    s.drums = drums;
+    s.fill = flags & kFill;
+    s.crashIn = flags & kCrashIn;
+    s.endsOnTonic = flags & kEndsOnTonic;
+    return s;
+}
+
+// The six songs of the game.
+SongPlan titleThemePlan();      // "fruits3.mod"
+SongPlan orchardRunPlan();      // "fruit.mod"
+SongPlan nightHarvestPlan();    // "fruits2.mod"
+SongPlan mossyStepsPlan();      // "fruits4.mod"
+SongPlan sunnyChasePlan();      // "fruits5.mod"
+SongPlan deepGrovePlan();       // "fruits6.mod"
+std::vector<SongPlan> allSongPlans();
+
+}  // namespace music

@@ -1,0 +1,21 @@
+#pragma once
+// The full-screen pictures, the status panel and the statistics overlays,
+// drawn for one screen layout at the target resolution.
+#include <string>
+
+#include "images/image_types.h"
+
+struct ScreenLayout {
+    int scale = 1;
+    int width = 320, height = 240;  // pixels
+    // The three layouts the game knows.
+    bool classic() const { return width == 320 * scale && height == 240 * scale; }
+    bool wide() const { return width == 480 && height == 272; }
+    double unitsWide() const { return double(width) / scale; }
+    double unitsHigh() const { return double(height) / scale; }
+};
+
+// name is one of the screen pictures of the asset catalogue.
+Image screenPicture(const std::string& name, const ScreenLayout& layout);
+// "level_stats2.png" (bottom strip) and "level_stats3.png" (figure board).
+Image statisticsOverlay(const std::string& name, const ScreenLayout& layout);
