@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/media_paths.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
+#include "frontend/starters.h"
 #include "screen_test.h"
 
 using namespace testing_support;
@@ -44,15 +46,24 @@ bool inTitleMenu() { return game.state == "intro" && game.subState == "intro"; }
 
 class TourTest : public ::testing::Test {
 protected:
+    // The screen the media set was made for, as its configuration says.
     void SetUp() override {
         std::string dir = generatedMediaDir();
         if (!generatedMediaComplete()) {
             fixture::writeMedia(fixtureMedia.dir(), 1, 320, 240);
             dir = fixtureMedia.dir();
         }
-        startHeadless(320, 240, 1);
+        useMediaDir(dir);
+        readConfig();
+        const int width = game.screenWidth, height = game.screenHeight, scale = game.scale;
+        startHeadless(width, height, scale);
         useMediaDir(dir);
         game.timer.sleep = noSleep;
+    }
+
+    static void snapshot(const std::string& name) {
+        saveScreenshot(game.video.screen, "tour-" + name + "-" + std::to_string(game.screenWidth) + "x" +
+                                              std::to_string(game.screenHeight));
     }
 
     TempDir fixtureMedia;
@@ -82,16 +93,16 @@ TEST_F(TourTest, LoadingKeepsEveryAssetWithItsFrameSize) {
     for (const SheetCase& c : sheets) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.sheet.surface, nullptr);
-        EXPECT_EQ(c.sheet.frameWidth, c.frame ? c.frame : c.sheet.imageWidth);
-        EXPECT_EQ(c.sheet.frameHeight, c.frame ? c.frame : c.sheet.imageHeight);
+        EXPECT_EQ(c.sheet.frameWidth, c.frame ? c.frame * game.scale : c.sheet.imageWidth);
+        EXPECT_EQ(c.sheet.frameHeight, c.frame ? c.frame * game.scale : c.sheet.imageHeight);
     }
     for (const sprite& enemy : sprites.enemies) {
         ASSERT_NE(enemy.surface, nullptr);
-        EXPECT_EQ(enemy.frameWidth, 16);
-        EXPECT_EQ(enemy.frameHeight, 16);
+        EXPECT_EQ(enemy.frameWidth, 16 * game.scale);
+        EXPECT_EQ(enemy.frameHeight, 16 * game.scale);
     }
     // The title picture replaced the loading picture in the same sprite.
-    EXPECT_EQ(sprites.title.imageWidth, 320);
+    EXPECT_EQ(sprites.title.imageWidth, game.screenWidth);
     EXPECT_EQ(game.play.player.framesPerDirection, 4);
 
     const BitmapFont* fonts[] = {&game.fonts.hud, &game.fonts.popup, &game.fonts.big, &game.fonts.text,
@@ -102,8 +113,8 @@ TEST_F(TourTest, LoadingKeepsEveryAssetWithItsFrameSize) {
         SCOPED_TRACE(i);
         EXPECT_NE(fonts[i]->surface, nullptr);
         EXPECT_GT(fonts[i]->glyphCount, 0);
-        EXPECT_EQ(fonts[i]->spaceWidth, spaces[i]);
-        EXPECT_EQ(fonts[i]->rowHeight, rows[i]);
+        EXPECT_EQ(fonts[i]->spaceWidth, spaces[i] * game.scale);
+        EXPECT_EQ(fonts[i]->rowHeight, rows[i] * game.scale);
         EXPECT_EQ(fonts[i]->variant, 0);
     }
     for (const SoundEffect& sound : game.sounds) EXPECT_NE(sound.chunk, nullptr);
@@ -116,6 +127,7 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     pushButtonDown(12);
     pushButtonUp(12);
     loadAssets();
+    snapshot("sound-question");
     EXPECT_EQ(game.musicVolume, 0);
     EXPECT_EQ(game.menuChoice, 11);
     game.input.poll();  // the release of A
@@ -124,6 +136,7 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     game.state = "init_intro";
     EXPECT_EQ(runUntil(inTitleMenu), game.fps + 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
+    snapshot("title");
 
     // How to play, and back.
     tap(SDLK_DOWN);
@@ -133,6 +146,7 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     EXPECT_EQ(game.state, "howtoplay");
     pushKeyUp(SDLK_RETURN);
     EXPECT_EQ(runUntil([] { return game.subState.empty(); }), game.fps);
+    snapshot("rules");
     runFrame();
     EXPECT_EQ(game.state, "howtoplay");
     pushKeyDown(SDLK_SPACE);
@@ -161,6 +175,7 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     int frames = 1;
     for (const char* hold : {"licz_1", "licz_2", "licz_3"}) {
         frames += runUntil([hold] { return game.subState == hold; });
+        snapshot(hold);
         pushKeyDown(SDLK_SPACE);
         runFrame();
         pushKeyUp(SDLK_SPACE);
@@ -177,6 +192,7 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     EXPECT_EQ(game.menuChoice, 1);
     pushKeyUp(SDLK_RETURN);
     runFrame();
+    snapshot("skill");
     pushKeyDown(SDLK_RETURN);
     runFrame();
     EXPECT_EQ(game.state, "wybierz_level");
@@ -185,6 +201,7 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     EXPECT_EQ(game.play.chaseChance[3], 6);
     pushKeyUp(SDLK_RETURN);
     runFrame();
+    snapshot("start-level");
     pushKeyDown(SDLK_RETURN);
     runFrame();
     // The start level is left for the new game, which runs in this frame.
@@ -209,4 +226,36 @@ TEST_F(TourTest, ExitEndsTheMainLoop) {
     EXPECT_FALSE(game.running);
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(game.state, "intro");
+}
+
+TEST_F(TourTest, PagesOfTheEndOfAGame) {
+    pushButtonDown(12);
+    pushButtonUp(12);
+    loadAssets();
+    game.input.poll();
+    game.play.score = 4321;
+    struct PageCase {
+        const char* name;
+        void (*start)();
+        const char* state;
+    } pages[] = {{"gameover", startGameOver, "gameover"}, {"the-end", startTheEnd, "the_end"}};
+    for (const PageCase& page : pages) {
+        SCOPED_TRACE(page.name);
+        page.start();
+        EXPECT_EQ(runUntil([] { return game.subState.empty(); }), game.fps + 1);
+        EXPECT_EQ(Mix_Playing(1), 1);
+        snapshot(page.name);
+        pushMouseDown(10, 10);
+        runFrame();
+        EXPECT_EQ(game.state, "init_intro");
+        EXPECT_EQ(Mix_Playing(1), 0);
+        pushMouseUp(10, 10);
+        runUntil(inTitleMenu);
+    }
+    // The quit question over the title picture, with "No" highlighted.
+    game.play.quitQuestionOpen = true;
+    game.menuChoice = 1;
+    game.sprites.title.Blit();
+    quitQuestionFrame();
+    snapshot("quit-question");
 }

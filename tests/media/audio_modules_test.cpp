@@ -168,6 +168,52 @@ TEST_P(MusicModule, OpenmptRendersItCleanly) {
     EXPECT_GE(wav.seconds(), 40.0);
     EXPECT_GT(audio_test::rms(wav.mono), 0.02) << "render is nearly silent";
     EXPECT_LT(audio_test::peak(wav.mono), 0.999) << "render clips";
+
+    // Asked to repeat once, the player goes round the loop and plays the whole
+    // song again: the jump really leads back to the start.
+    std::string twice = (temp.path() / "twice.wav").string();
+    capture("openmpt123 --batch --quiet --no-float --samplerate 22050 --repeat 1 --force -o '" + twice + "' '" +
+                mediaPath(GetParam()) + "'",
+            status);
+    audio_test::Wav looped = audio_test::readWav(twice);
+    ASSERT_TRUE(looped.ok) << looped.problem;
+    EXPECT_NEAR(looped.seconds(), 2.0 * wav.seconds(), 1.0);
+}
+
+// Harmony, read back from the notes: the chord channel's samples hold whole
+// triads (the module names them "chord major" and "chord minor"), and the
+// melody's notes on the first beat of a bar belong to the chord of that bar.
+TEST_P(MusicModule, MelodyDownbeatsBelongToTheChord) {
+    int majorSample = 0, minorSample = 0;
+    for (size_t i = 0; i < 31; ++i) {
+        if (mod.samples[i].name == "chord major") majorSample = static_cast<int>(i + 1);
+        if (mod.samples[i].name == "chord minor") minorSample = static_cast<int>(i + 1);
+    }
+    ASSERT_TRUE(majorSample && minorSample);
+    int checked = 0;
+    for (int p : played()) {
+        int root = -1;
+        bool minor = false;
+        for (int bar = 0; bar < 4; ++bar) {
+            // The bar's chord: the first one struck in it (chords may be
+            // pushed off the beat), or the one held over from before.
+            for (int row = bar * 16; row < bar * 16 + 16; ++row) {
+                ModCell c = mod.cell(p, row, 2);
+                if (c.period && (c.sample == majorSample || c.sample == minorSample)) {
+                    root = noteIndex(c.period) % 12;
+                    minor = c.sample == minorSample;
+                    break;
+                }
+            }
+            ModCell lead = mod.cell(p, bar * 16, 0);
+            if (!lead.period || root < 0) continue;
+            int interval = (noteIndex(lead.period) % 12 - root + 12) % 12;
+            EXPECT_TRUE(interval == 0 || interval == (minor ? 3 : 4) || interval == 7)
+                << "pattern " << p << " bar " << bar << ": " << interval << " semitones above the chord root";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 16) << "too few melody downbeats under a chord to judge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, MusicModule, ::testing::ValuesIn(kModules),

@@ -29,11 +29,11 @@ struct FontLook {
 
 FontLook lookFor(const std::string& image) {
     if (image == "BahamasHeavy22.png")
-        return {Typeface::Condensed, 22, 24, 1, {{Rgba(255, 252, 220), Rgba(255, 196, 60), Rgba(50, 28, 16)}}, false};
+        return {Typeface::Condensed, 21, 24, 1, {{Rgba(255, 252, 220), Rgba(255, 196, 60), Rgba(50, 28, 16)}}, false};
     if (image == "chalk14bold.bmp")
         return {Typeface::Sketchy, 14, 18, 1, {{Rgba(255, 255, 245), Rgba(255, 236, 170), Rgba(60, 34, 26)}}, true, true};
     if (image == "MaszynaAEG28Bold.bmp")
-        return {Typeface::Rounded, 28, 33, 2,
+        return {Typeface::Rounded, 28, 33, 1,
                 {{Rgba(255, 250, 210), Rgba(255, 184, 50), Rgba(70, 34, 18)},
                  {Rgba(230, 255, 180), Rgba(96, 200, 70), Rgba(20, 56, 28)}}, true};
     if (image == "MaszynaAEG16Bold.bmp")
@@ -159,7 +159,8 @@ GeneratedFont makeFont(const FontEntry& entry, int scale) {
     for (const Glyph& g : glyphs) {
         int originX = outline + std::max(0, -g.left);
         int inkRight = originX + g.left + g.width + outline;
-        int width = std::max(inkRight, originX + g.advance + outline - 1);
+        // The game adds one pixel after every glyph; outlines of neighbours may touch.
+        int width = std::max(inkRight, originX + g.advance - 1);
         cells.push_back({originX, std::max(width, 1)});
     }
     // Variant fonts keep every glyph in one row per variant; the others wrap.
@@ -201,7 +202,7 @@ GeneratedFont makeFont(const FontEntry& entry, int scale) {
                     if (!edge) continue;
                     float t = float(cy - outline) / float(std::max(1, ascent + descent));
                     t = std::clamp(t, 0.0f, 1.0f);
-                    if (look.palette) t = std::floor(t * 4.0f) / 3.0f;  // four bands
+                    if (look.palette) t = std::floor(t * 10.0f) / 9.0f;  // ten bands fit the palette
                     Rgba body = mix(colours.top, colours.bottom, std::min(t, 1.0f));
                     if (look.chalky && hashUnit(cx + box.x, cy, 5) < 0.22f) body = scaleRgb(body, 0.82f);
                     Rgba px = withAlpha(colours.outline, edge);

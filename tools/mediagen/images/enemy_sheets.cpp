@@ -192,7 +192,7 @@ Image caterpillar() {
         for (int s = 0; s < 5; ++s) {
             float x = 2.5f + s * 2.4f;
             float y = 7.5f + 1.3f * std::sin(s * 1.3f - f * 1.5708f);
-            k.ball(x, y, 2.0f, 2.3f, Lit, Mid, Dark);
+            k.ball(x, y, 2.3f, 2.7f, Lit, Mid, Dark);
             k.set(int(x), int(y) - 1, Spot);
         }
         float hy = 7.5f + 1.3f * std::sin(5 * 1.3f - f * 1.5708f) * 0.5f;
@@ -261,33 +261,41 @@ Image spider() {
 
 // 9: tiger, prowling with its tail swishing.
 Image tiger() {
-    enum : uint8_t { Fur = 1, Stripe, Muzzle, Eye, Nose, Ear };
-    std::vector<Material> m = {{}, tone(Rgba(250, 150, 40)), flat(Rgba(60, 30, 20)),
-                               tone(Rgba(255, 240, 210)), flat(Rgba(40, 140, 60)),
-                               flat(Rgba(230, 90, 100)), tone(Rgba(220, 120, 30))};
+    enum : uint8_t { Fur = 1, Stripe, Muzzle, Eye, Nose, Ear, Paw };
+    std::vector<Material> m = {{}, tone(Rgba(250, 146, 36)), flat(Rgba(70, 34, 24)),
+                               flat(Rgba(255, 244, 220)), flat(Rgba(120, 220, 90)),
+                               flat(Rgba(240, 100, 110)), tone(Rgba(230, 120, 30)), tone(Rgba(255, 236, 200))};
     return topDownSheet([&](int f) {
         Sketch k;
         int a = (f == 1) ? 1 : (f == 3) ? -1 : 0;
-        k.rect(3 - a, 3, 4 - a, 4, Fur);  // paws
-        k.rect(9 + a, 3, 10 + a, 4, Fur);
-        k.rect(3 + a, 11, 4 + a, 12, Fur);
-        k.rect(9 - a, 11, 10 - a, 12, Fur);
-        int tailY = (f == 0) ? 5 : (f == 2) ? 10 : 7;
-        k.line(2, 7, 0, tailY, Fur);
+        // paws stepping in diagonal pairs
+        k.rect(3 - a, 2, 4 - a, 3, Paw);
+        k.rect(9 + a, 2, 10 + a, 3, Paw);
+        k.rect(3 + a, 12, 4 + a, 13, Paw);
+        k.rect(9 - a, 12, 10 - a, 13, Paw);
+        // tail sweeping from side to side, dark tip
+        int tailY = (f == 0) ? 4 : (f == 2) ? 11 : 7;
+        k.line(2, 7, 1, (7 + tailY) / 2, Fur);
+        k.line(1, (7 + tailY) / 2, 0, tailY, Fur);
         k.set(0, tailY, Stripe);
-        k.ellipse(6.5f, 7.5f, 5.0f, 3.3f, Fur);
-        for (int x : {3, 5, 7, 9}) {
-            k.rect(x, 5, x, 6, Stripe);
-            k.rect(x, 9, x, 10, Stripe);
+        k.ellipse(6.5f, 7.5f, 4.8f, 4.0f, Fur);
+        // stripes come in from the flanks
+        for (int x : {4, 7}) {
+            k.rect(x, 4, x, 5, Stripe);
+            k.rect(x, 10, x, 11, Stripe);
         }
-        k.ellipse(12.5f, 7.5f, 2.8f, 2.9f, Fur);
-        k.set(11, 4, Ear);
-        k.set(11, 11, Ear);
-        k.rect(14, 7, 14, 8, Muzzle);
+        k.set(2, 6, Stripe);
+        k.set(2, 9, Stripe);
+        k.rect(5, 7, 8, 8, Stripe);  // the dark line down the back
+        // head, with ears and a pale muzzle
+        k.ellipse(12.0f, 7.5f, 3.2f, 3.4f, Fur);
+        k.rect(10, 3, 11, 4, Ear);
+        k.rect(10, 11, 11, 12, Ear);
+        k.rect(14, 6, 15, 9, Muzzle);
         k.set(15, 7, Nose);
         k.set(15, 8, Nose);
-        k.set(13, 6, Eye);
-        k.set(13, 9, Eye);
+        k.set(13, 5, Eye);
+        k.set(13, 10, Eye);
         k.set(11, 7, Stripe);
         k.set(11, 8, Stripe);
         return k;

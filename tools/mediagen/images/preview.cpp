@@ -2,6 +2,7 @@
 // game places things, then every sheet, font and picture on one page.
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -110,7 +111,7 @@ Image playScreen(const MediaReader& m, Fonts& f, const ScreenLayout& l) {
                 int mask = (wallAt(col, row - 1) ? 1 : 0) | (wallAt(col + 1, row) ? 2 : 0) |
                            (wallAt(col, row + 1) ? 4 : 0) | (wallAt(col - 1, row) ? 8 : 0);
                 frameOf(screen, walls, 16 * s, 16 * s, mask + 16 * ((col * 7 + row * 3) % 4), x, y);
-            } else if (std::isxdigit(uint8_t(c))) {
+            } else if (std::isdigit(uint8_t(c)) || (c >= 'a' && c <= 'f')) {
                 int kind = std::isdigit(uint8_t(c)) ? c - '0' : c - 'a' + 10;
                 frameOf(screen, fruits, 16 * s, 16 * s, kind, x, y);
             } else if (c == 'E') {

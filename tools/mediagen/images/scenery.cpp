@@ -52,11 +52,11 @@ Rgba groundColour(int theme, float x, float y) {
                 if (d < best) { second = best; best = d; bestId = gx * 131 + gy; }
                 else if (d < second) second = d;
             }
-        if (second - best < 1.6f) return Rgba(120, 128, 110);  // joints
+        if (second - best < 1.4f) return Rgba(150, 150, 132);  // joints
         float v = hashUnit(bestId, 0, 63);
-        Rgba stone = mix(Rgba(170, 170, 160), Rgba(200, 192, 170), v);
+        Rgba stone = mix(Rgba(182, 180, 166), Rgba(204, 196, 174), v);
         float rim = std::clamp((second - best - 1.6f) / 4.0f, 0.0f, 1.0f);
-        return scaleRgb(stone, (0.86f + 0.14f * rim) * (0.96f + 0.08f * fine));
+        return scaleRgb(stone, (0.92f + 0.08f * rim) * (0.97f + 0.06f * fine));
     }
     default: {  // moonlit grove
         Rgba a(36, 70, 78), b(54, 96, 90);

@@ -259,10 +259,26 @@ void paintHudFurniture(cairo_t* cr, const ScreenLayout& l, double offsetX, doubl
     cairo_restore(cr);
 }
 
+// The grove's sprout emblem, carved faintly into the wood.
+void paintCarvedEmblem(cairo_t* cr, double cx, double cy, double r) {
+    cairo_arc(cr, cx, cy, r, 0, kTau);
+    setColour(cr, Rgba(30, 16, 8), 0.35);
+    cairo_set_line_width(cr, r * 0.14);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx, cy + r * 0.6);
+    cairo_line_to(cr, cx, cy - r * 0.1);
+    cairo_set_line_width(cr, r * 0.12);
+    cairo_stroke(cr);
+    paintLeaf(cr, cx - r * 0.3, cy - r * 0.15, r * 0.3, -2.6, Rgba(40, 22, 12, 90));
+    paintLeaf(cr, cx + r * 0.3, cy - r * 0.15, r * 0.3, -0.5, Rgba(40, 22, 12, 90));
+    paintLeaf(cr, cx, cy - r * 0.5, r * 0.32, -1.57, Rgba(40, 22, 12, 90));
+}
+
 Image statusPanel(const ScreenLayout& l) {
     if (l.classic()) {
         VectorCanvas canvas(80 * l.scale, 240 * l.scale, l.scale);
         paintPanel(canvas.cr(), {0, 0, 80, 240}, true);
+        paintCarvedEmblem(canvas.cr(), 40, 196, 22);
         paintHudFurniture(canvas.cr(), l, 240, 0);
         return canvas.toImage();
     }
@@ -270,6 +286,12 @@ Image statusPanel(const ScreenLayout& l) {
         VectorCanvas canvas(l.width, l.height, l.scale);
         cairo_t* cr = canvas.cr();
         paintPanel(cr, {0, 0, l.unitsWide(), l.unitsHigh()}, false);
+        paintCarvedEmblem(cr, 420, 200, 34);
+        TextStyle mark;
+        mark.face = Typeface::Logo;
+        mark.size = 26;
+        mark.top = mark.bottom = Rgba(40, 22, 12, 110);
+        drawText(cr, "Grovetide", 420, 262, 1, mark);
         paintHudFurniture(cr, l, 0, 0);
         return canvas.toImage();
     }
@@ -346,7 +368,7 @@ Image statisticsOverlay(const std::string& name, const ScreenLayout& l) {
     }
     if (name == "level_stats3.png") {
         // a parchment board behind the figures, softly see-through
-        const double w = 212, h = 208;
+        const double w = 220, h = 208;
         VectorCanvas canvas(int(w * l.scale), int(h * l.scale), l.scale);
         cairo_t* cr = canvas.cr();
         roundedRect(cr, 3, 3, w - 6, h - 6, 12);

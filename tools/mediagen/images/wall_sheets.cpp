@@ -99,7 +99,7 @@ Rgba bodyColour(int style, int variant, int x, int y) {
         return shade(Rgba(196, 84, 56), v);
     }
     default: {  // autumn hedge
-        Rgba c = leafy(x + 9, y + 1, Rgba(170, 60, 30), Rgba(226, 120, 36), Rgba(255, 200, 70));
+        Rgba c = leafy(x + 9, y + 1, Rgba(178, 78, 36), Rgba(222, 118, 42), Rgba(248, 170, 66));
         if (interior && variant && h % 27 == 0) return Rgba(140, 200, 60);
         return c;
     }
@@ -134,9 +134,10 @@ bool wallCovers(int mask, int x, int y) {
     }
     if (inX) return y == 0 ? up : down;
     if (inY) return x == 0 ? left : right;
-    // the tile's corner pixel: filled when both sides it touches continue
-    bool h = x == 0 ? left : right, v = y == 0 ? up : down;
-    return h && v;
+    // The tile's corner pixels stay open: whether the diagonal neighbour is a
+    // wall is not known to the piece, and where two joins meet at an inner
+    // corner the open pixel is exactly what keeps the margin even.
+    return false;
 }
 
 IndexedImage wallSheet(int style) {

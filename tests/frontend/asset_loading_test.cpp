@@ -1,0 +1,67 @@
+// Start-up loading on the fixture media: what a missing file does.
+#include <filesystem>
+
+#include "core/state_handlers.h"
+#include "screen_test.h"
+
+using namespace testing_support;
+using fixture::pixelIs;
+
+class AssetLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        startHeadless();
+        game.timer.sleep = noSleep;
+        fixture::writeMedia(media.dir(), 1, 320, 240);
+        useMediaDir(media.dir());
+    }
+    void remove(const char* name) { std::filesystem::remove(media.path() / name); }
+    static void loadAnsweringYes() {
+        pushButtonDown(12);
+        loadAssets();
+    }
+
+    TempDir media;
+};
+
+TEST_F(AssetLoadingTest, WithoutTheTitlePictureTheLoadingPictureStays) {
+    remove("tytulowa.jpg");
+    testing::internal::CaptureStderr();
+    loadAnsweringYes();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Couldn't load tytulowa.jpg"), std::string::npos);
+    // The question was asked over the loading picture.
+    EXPECT_TRUE(pixelIs(2, 2, fixture::LoadingColour));
+}
+
+TEST_F(AssetLoadingTest, WithoutTheLoadingPictureLoadingGoesOn) {
+    remove("loading.jpg");
+    testing::internal::CaptureStderr();
+    loadAnsweringYes();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Couldn't load loading.jpg"), std::string::npos);
+    EXPECT_NE(errors.find("Blit error: sprite::Blit()\n"), std::string::npos);
+    EXPECT_TRUE(pixelIs(2, 2, fixture::TitleColour));
+    EXPECT_EQ(game.musicVolume, 128);
+}
+
+TEST_F(AssetLoadingTest, AFontWithoutItsMetricsEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* metrics : {"BahamasHeavy22.txt", "chalk14bold.txt", "MaszynaAEG28Bold.txt",
+                                "MaszynaAEG16Bold.txt", "BNJinx100.txt"}) {
+        SCOPED_TRACE(metrics);
+        SetUp();
+        remove(metrics);
+        EXPECT_EXIT(loadAnsweringYes(), testing::ExitedWithCode(0), metrics);
+    }
+}
+
+TEST_F(AssetLoadingTest, AMissingSoundLeavesItsSlotSilent) {
+    remove("dead.wav");
+    testing::internal::CaptureStderr();
+    loadAnsweringYes();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Couldn't load dead.wav"), std::string::npos);
+    EXPECT_EQ(game.sounds[SND_DEAD].chunk, nullptr);
+    EXPECT_NE(game.sounds[SND_EAT].chunk, nullptr);
+}
