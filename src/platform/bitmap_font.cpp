@@ -172,51 +172,52 @@ int BitmapFont::HitTest(int px, int py) const {
     return x < fx && fx < x + boxWidth && y < fy && fy < y + static_cast<float>(rowHeight) ? 1 : 0;
 }
 
+WrappedLine wrapLine(const BitmapFont& font, const char* text, int n, int start, int available,
+                     int align) {
+    int width = 0;
+    int p = start;
+    int mode = align;
+    while (true) {
+        if (text[p] == ' ' && p + 1 < n && text[p + 1] == ' ') {
+            // A double space ends the paragraph; its last line is not justified.
+            mode = align == 3 ? 0 : align;
+            p += 2;
+            break;
+        }
+        width += font.Advance(static_cast<unsigned char>(text[p]));
+        if (width > available) break;
+        if (++p >= n) {
+            p = n;
+            break;
+        }
+    }
+
+    int end = 0;
+    if (p >= n || p == 0 || text[p] == ' ') {
+        end = p;
+    } else {
+        end = p - 1;
+        while (end > 0 && text[end] != ' ') --end;
+    }
+    if (p < n && (end < start || (end == start && text[start] != ' '))) {
+        // No space to break at within this line: the word is wider than the
+        // line, so break it where it overflows, keeping at least one byte so
+        // that every line makes progress.
+        end = p > start ? p : start + 1;
+        return WrappedLine{start, end, end, mode};
+    }
+    return WrappedLine{start, end, p >= n ? n + 1 : end + 1, mode};
+}
+
 void DrawWrapped(BitmapFont& font, const char* text, int lineStep, int align, int left, int right) {
     const int available = right != 0 ? right - left : game.screenWidth - left;
     const int n = static_cast<int>(std::strlen(text));
     int start = 0;
     while (start < n) {
-        int width = 0;
-        int p = start;
-        int mode = align;
-        while (true) {
-            if (text[p] == ' ' && text[p + 1] == ' ') {
-                // A double space ends the paragraph; its last line is not justified.
-                mode = align == 3 ? 0 : align;
-                p += 2;
-                break;
-            }
-            width += font.Advance(static_cast<unsigned char>(text[p]));
-            if (width > available) break;
-            if (++p >= n) {
-                p = n;
-                break;
-            }
-        }
-
-        int end = 0;
-        int next = 0;
-        if (p >= n || p == 0) {
-            end = p;
-        } else if (text[p] == ' ') {
-            end = p;
-        } else {
-            end = p - 1;
-            while (end > 0 && text[end] != ' ') --end;
-        }
-        if (p < n && (end < start || (end == start && text[start] != ' '))) {
-            // A word wider than the whole line: break it where it overflows,
-            // keeping at least one character so that every line makes progress.
-            end = p > start ? p : start + 1;
-            next = end;
-        } else {
-            next = p >= n ? n + 1 : end + 1;
-        }
-        if (end > n) end = n;
-        font.DrawText(text + start, end > start ? static_cast<size_t>(end - start) : 0, mode, left,
-                      right);
-        start = next;
+        WrappedLine line = wrapLine(font, text, n, start, available, align);
+        int length = line.end > line.start ? line.end - line.start : 0;
+        font.DrawText(text + line.start, static_cast<size_t>(length), line.mode, left, right);
+        start = line.next;
         font.y += static_cast<float>(lineStep);
     }
 }

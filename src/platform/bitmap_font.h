@@ -34,4 +34,16 @@ public:
     }
 };
 
+// One line of a wrapped text: the bytes from start up to end, drawn with the
+// alignment mode; the following line begins at next.
+struct WrappedLine {
+    int start, end, next, mode;
+};
+// Where the line beginning at start breaks: at the last space before the byte
+// that makes it wider than available, or after a double space (which ends a
+// paragraph). A word wider than the whole line is broken inside the word.
+WrappedLine wrapLine(const BitmapFont& font, const char* text, int length, int start, int available,
+                     int align);
+// Draws text as lines lineStep apart, wrapping at right (or at the screen's
+// width when right is 0).
 void DrawWrapped(BitmapFont& font, const char* text, int lineStep, int align, int left, int right);

@@ -36,9 +36,14 @@ void SoundEffect::Load(const char* mediaDir, const char* fileName) {
 }
 
 void SoundEffect::Play(int channel, int loops) {
-    // An empty effect is refused by the mixer; the channel still gets its volume.
+    // The start and its volume reach the mixer together: otherwise the audio
+    // thread may mix the first buffer at the channel's old volume, an audible
+    // click when sound was switched off. An empty effect is refused by the
+    // mixer; the channel still gets its volume.
+    SDL_LockAudio();
     if (chunk) Mix_PlayChannelTimed(channel, chunk, loops, -1);
     Mix_Volume(channel, channel == 0 ? game.musicVolume : game.effectsVolume);
+    SDL_UnlockAudio();
 }
 
 void SoundEffect::Halt(int channel) { Mix_HaltChannel(channel); }
@@ -69,8 +74,11 @@ void MusicTrack::Load(const char* mediaDir, const char* fileName) {
 }
 
 void MusicTrack::Play() {
+    // As for effects: the module never plays a buffer at the old volume.
+    SDL_LockAudio();
     if (music) Mix_PlayMusic(music, -1);
     Mix_VolumeMusic(game.musicVolume);
+    SDL_UnlockAudio();
 }
 
 void StopMusic() { Mix_HaltMusic(); }

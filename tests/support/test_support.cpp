@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,6 +31,15 @@ void startHeadless(int width, int height, int scale) {
     game.input.init();
     game.running = true;
     drainEvents();
+}
+
+void reopenAudio(const char* driver, const std::string& outputFile) {
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    if (!outputFile.empty()) setenv("SDL_DISKAUDIOFILE", outputFile.c_str(), 1);
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 128);
 }
 
 std::string generatedMediaDir() {

@@ -12,6 +12,11 @@ namespace testing_support {
 // with the given scale, the frame timer set and the input state initialised.
 void startHeadless(int width = 320, int height = 240, int scale = 1);
 
+// Closes the audio device completely and opens it again on the given SDL audio
+// driver, as the game does (22050 Hz, 16-bit stereo, 128-sample buffers). With
+// "disk", what the mixer plays is written to outputFile.
+void reopenAudio(const char* driver, const std::string& outputFile = "");
+
 // The media directory the build generated (with a trailing slash).
 std::string generatedMediaDir();
 // Points the game's media directory at dir (adds the trailing slash).
