@@ -65,3 +65,17 @@ TEST_F(AssetLoadingTest, AMissingSoundLeavesItsSlotSilent) {
     EXPECT_EQ(game.sounds[SND_DEAD].chunk, nullptr);
     EXPECT_NE(game.sounds[SND_EAT].chunk, nullptr);
 }
+
+TEST_F(AssetLoadingTest, WithoutItsLevelsTheGameDoesNotStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* damage : {"missing", "cut short"}) {
+        SCOPED_TRACE(damage);
+        SetUp();
+        if (std::string(damage) == "missing") {
+            remove("data.lvl");
+        } else {
+            media.write("data.lvl", "levels\nlevel1 2 2 0\n");
+        }
+        EXPECT_EXIT(loadAnsweringYes(), testing::ExitedWithCode(0), "data.lvl");
+    }
+}

@@ -1,5 +1,6 @@
 // The quit question over the paused play screen.
 #include "frontend/starters.h"
+#include "game/continue_file.h"
 #include "screen_test.h"
 
 using namespace testing_support;
@@ -56,8 +57,12 @@ TEST_F(QuitQuestionTest, NoResumesPlayAndKeepsTheSelection) {
 
 TEST_F(QuitQuestionTest, YesGoesToTheTitleMenuAndFinishesTheFrame) {
     open();
+    game.play.levelIndex = 12;
+    ASSERT_FALSE(continueFileExists());
     pushButtonDown(12);
     frame(quitQuestionFrame);
+    // The game is kept for "Continue".
+    EXPECT_TRUE(continueFileExists());
     EXPECT_EQ(game.state, "intro");
     EXPECT_EQ(game.subState, "przejscie obrazek");
     EXPECT_EQ(game.menuChoice, 0);

@@ -2,6 +2,8 @@
 // and what each entry leads to.
 #include "core/state_handlers.h"
 #include "frontend/starters.h"
+#include "game/continue_file.h"
+#include "game/level_setup.h"
 #include "screen_test.h"
 
 using namespace testing_support;
@@ -198,4 +200,40 @@ TEST_F(TitleMenuTest, EntriesStartLowerOnTallerScreens) {
         EXPECT_TRUE(pixelIs(20 * s - 1, c.firstY + 33 * s + 2 * s, fixture::TitleColour));
         saveScreenshot(game.video.screen, "title-" + std::to_string(c.width) + "x" + std::to_string(c.height));
     }
+}
+
+TEST_F(TitleMenuTest, ContinueResumesTheSavedGame) {
+    ASSERT_TRUE(loadLevels(game.mediaDir, "data.lvl"));
+    game.play.levelIndex = 7;
+    setupLevel();
+    game.play.score = 4242;
+    game.play.lives = 3;
+    ASSERT_TRUE(writeContinueFile());
+    game.play.levelIndex = 0;
+    game.play.score = 0;
+    game.play.lives = 9;
+
+    enterTitleMenu();
+    tapKey(introFrame, SDLK_DOWN);
+    pushKeyDown(SDLK_RETURN);
+    frame(introFrame);
+    EXPECT_EQ(game.state, "gra");
+    EXPECT_EQ(game.subState, "przejscie obrazek");
+    EXPECT_EQ(game.play.levelIndex, 7);
+    EXPECT_EQ(game.play.score, 4242);
+    EXPECT_EQ(game.play.lives, 3);
+    EXPECT_EQ(game.input.lastDown, 0);
+}
+
+TEST_F(TitleMenuTest, ContinueFromADamagedFileStaysInTheMenu) {
+    media.write("cont.tll", "7 0 0 0 garbage");
+    enterTitleMenu();
+    testing::internal::CaptureStderr();
+    pushMouseDown(entryX("Continue") + 2, entryY(1) + 5);
+    frame(introFrame);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("cont.tll"), std::string::npos);
+    EXPECT_EQ(game.state, "intro");
+    EXPECT_EQ(game.menuChoice, 1);
+    EXPECT_EQ(game.play.levelIndex, 0);
 }

@@ -204,10 +204,12 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     snapshot("start-level");
     pushKeyDown(SDLK_RETURN);
     runFrame();
-    // The start level is left for the new game, which runs in this frame.
+    // Start level, new game and the game's first frame all run in this frame.
     EXPECT_EQ(game.menuChoice, 100);
-    EXPECT_NE(game.state, "wybierz_level");
+    EXPECT_EQ(game.state, "gra");
+    EXPECT_EQ(game.subState, "przejscie obrazek");
     EXPECT_EQ(game.play.levelIndex, 0);
+    EXPECT_EQ(game.play.lives, 9);
 }
 
 TEST_F(TourTest, ExitEndsTheMainLoop) {
