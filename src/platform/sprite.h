@@ -22,3 +22,14 @@ public:
     void BlitPart(int x, int y, int x1, int y1);
     void Alpha(int value);
 };
+
+// Goes up by one with every picture a sprite takes in through Load, so that
+// whoever keeps something drawn from sprites can tell when it is out of date
+// even if a new picture lands at an old one's address.
+extern unsigned spriteLoadCount;
+
+// SDL_BlitSurface for a picture with a transparent colour and a see-through
+// level (not opaque) onto a surface, both 16-bit 5-6-5 and unlocked: the same
+// clipping and the same pixels, several times faster. False, with nothing
+// done, for anything else.
+bool blitKeyedTranslucent565(SDL_Surface* src, const SDL_Rect* sourceRect, SDL_Surface* dst, SDL_Rect* place);
