@@ -46,6 +46,36 @@ bool isScreen565(const SDL_PixelFormat* format) {
 
 }  // namespace
 
+SDL_Surface* toScreenFormat(SDL_Surface* image) {
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (!image || !screen || !info || ((screen->flags & SDL_HWSURFACE) && info->blit_hw))
+        return SDL_DisplayFormat(image);
+    const SDL_PixelFormat* from = image->format;
+    const SDL_PixelFormat* to = screen->format;
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || from->BytesPerPixel != 3 || from->palette || from->Amask ||
+        (image->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL | SDL_RLEACCELOK)) || SDL_MUSTLOCK(image) ||
+        !image->pixels || to->BytesPerPixel != 2 || to->palette || to->Amask)
+        return SDL_DisplayFormat(image);
+    SDL_Surface* converted =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, 16, to->Rmask, to->Gmask, to->Bmask, 0);
+    if (!converted) return nullptr;
+    // Each channel cut to the screen's bits, as SDL's converter cuts them.
+    for (int y = 0; y < image->h; ++y) {
+        const Uint8* from3 = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        Uint16* to16 = reinterpret_cast<Uint16*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
+        for (int x = 0; x < image->w; ++x, from3 += 3) {
+            const Uint32 pixel = from3[0] | (from3[1] << 8) | (static_cast<Uint32>(from3[2]) << 16);
+            const Uint32 r = ((pixel & from->Rmask) >> from->Rshift) << from->Rloss;
+            const Uint32 g = ((pixel & from->Gmask) >> from->Gshift) << from->Gloss;
+            const Uint32 b = ((pixel & from->Bmask) >> from->Bshift) << from->Bloss;
+            to16[x] = static_cast<Uint16>(((r >> to->Rloss) << to->Rshift) | ((g >> to->Gloss) << to->Gshift) |
+                                          ((b >> to->Bloss) << to->Bshift));
+        }
+    }
+    return converted;
+}
+
 unsigned spriteLoadCount = 0;
 
 bool blitKeyedTranslucent565(SDL_Surface* src, const SDL_Rect* sourceRect, SDL_Surface* dst, SDL_Rect* place) {
@@ -150,7 +180,7 @@ int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int w
     }
     if (surface) SDL_FreeSurface(surface);
     ++spriteLoadCount;
-    surface = withAlpha == 1 ? SDL_DisplayFormatAlpha(image) : SDL_DisplayFormat(image);
+    surface = withAlpha == 1 ? SDL_DisplayFormatAlpha(image) : toScreenFormat(image);
     SDL_FreeSurface(image);
     if (!surface) {
         std::fprintf(stderr, "Couldn't convert image: %s\n", SDL_GetError());

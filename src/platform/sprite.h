@@ -33,3 +33,8 @@ extern unsigned spriteLoadCount;
 // clipping and the same pixels, several times faster. False, with nothing
 // done, for anything else.
 bool blitKeyedTranslucent565(SDL_Surface* src, const SDL_Rect* sourceRect, SDL_Surface* dst, SDL_Rect* place);
+
+// SDL_DisplayFormat, with a direct conversion for the pictures that decode to
+// 24-bit colour without transparency (the photographs): the same surface,
+// pixel for pixel, in a fraction of the time.
+SDL_Surface* toScreenFormat(SDL_Surface* image);

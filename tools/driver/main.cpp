@@ -447,16 +447,21 @@ int main(int argc, char** argv) {
     std::vector<double> startups{startupMicros()};
     std::srand(options.seed);
 
+    // Taken in turns, so that a busier moment of the machine hits both alike.
     std::vector<double> decodes;
-    for (int i = 0; i < 5; ++i) decodes.push_back(decodeOnlyMicros());
-    for (int i = 0; i < 4; ++i) startups.push_back(startupMicros());
+    for (int i = 0; i < 7; ++i) {
+        decodes.push_back(decodeOnlyMicros());
+        startups.push_back(startupMicros());
+    }
+    const double first = startups.front();
+    startups.erase(startups.begin());
     const double startupMedian = percentile(startups, 0.5);
     const double decodeMedian = percentile(decodes, 0.5);
 
     std::printf("screen %dx%d scale %d\n", game.screenWidth, game.screenHeight, game.scale);
     std::printf("start-up: platform %.1f ms, assets to the sound question %.1f ms (first %.1f ms), "
                 "decoding alone %.1f ms, ratio %.2f\n",
-                platformMicros / 1000, startupMedian / 1000, startups[0] / 1000, decodeMedian / 1000,
+                platformMicros / 1000, startupMedian / 1000, first / 1000, decodeMedian / 1000,
                 decodeMedian > 0 ? startupMedian / decodeMedian : 0);
 
     const int level = options.level >= 0 ? options.level : busiestLevel();
