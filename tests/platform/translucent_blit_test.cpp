@@ -1,6 +1,6 @@
-// Text with a transparent colour and a see-through level has its own blit on
-// 5-6-5 screens; it must give exactly what SDL_BlitSurface gives, clipping
-// included, at every level.
+// See-through pictures (text with a transparent colour, particles without)
+// have their own blit on 5-6-5 screens; it must give exactly what
+// SDL_BlitSurface gives, clipping included, at every level.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b) {
     return true;
 }
 
-TEST(KeyedTranslucentBlit, SamePixelsAndPlaceAsSdlAtEveryLevel) {
+void compareWithSdl(bool keyed) {
     std::mt19937 random(17);
     SDL_Surface* picture = surface565(37, 29);
     SDL_Surface* ours = surface565(64, 48);
@@ -43,8 +43,8 @@ TEST(KeyedTranslucentBlit, SamePixelsAndPlaceAsSdlAtEveryLevel) {
     SDL_SetClipRect(sdls, &clip);
     const Uint16 key = 0xF81F;
     for (int alpha = 0; alpha < 255; ++alpha) {
-        fillRandom(picture, random, key, 5);
-        SDL_SetColorKey(picture, SDL_SRCCOLORKEY, key);
+        fillRandom(picture, random, key, keyed ? 5 : 0);
+        SDL_SetColorKey(picture, keyed ? SDL_SRCCOLORKEY : 0, key);
         SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(alpha));
         for (int attempt = 0; attempt < 6; ++attempt) {
             fillRandom(ours, random, 0, 0);
@@ -58,7 +58,7 @@ TEST(KeyedTranslucentBlit, SamePixelsAndPlaceAsSdlAtEveryLevel) {
             const Sint16 y = static_cast<Sint16>(static_cast<int>(random() % 70) - 25);
             SDL_Rect ourPlace = {x, y, 0, 0}, sdlPlace = {x, y, 0, 0};
             SDL_Rect ourPart = part, sdlPart = part;
-            ASSERT_TRUE(blitKeyedTranslucent565(picture, &ourPart, ours, &ourPlace));
+            ASSERT_TRUE(blitTranslucent565(picture, &ourPart, ours, &ourPlace));
             ASSERT_EQ(SDL_BlitSurface(picture, &sdlPart, sdls, &sdlPlace), 0);
             ASSERT_TRUE(samePixels(ours, sdls)) << "alpha " << alpha << " attempt " << attempt;
             EXPECT_EQ(ourPlace.x, sdlPlace.x);
@@ -72,21 +72,21 @@ TEST(KeyedTranslucentBlit, SamePixelsAndPlaceAsSdlAtEveryLevel) {
     SDL_FreeSurface(sdls);
 }
 
-TEST(KeyedTranslucentBlit, LeavesOtherPicturesToSdl) {
+TEST(TranslucentBlit, KeyedPicturesMatchSdlAtEveryLevel) { compareWithSdl(true); }
+TEST(TranslucentBlit, UnkeyedPicturesMatchSdlAtEveryLevel) { compareWithSdl(false); }
+
+TEST(TranslucentBlit, LeavesOtherPicturesToSdl) {
     SDL_Surface* picture = surface565(8, 8);
     SDL_Surface* target = surface565(16, 16);
     SDL_Rect place = {0, 0, 0, 0};
-    // Opaque, unkeyed, or without a level: not this blit's case.
+    // Without a level, fully opaque, or onto another format: not this blit's case.
     SDL_SetColorKey(picture, SDL_SRCCOLORKEY, 0);
-    EXPECT_FALSE(blitKeyedTranslucent565(picture, nullptr, target, &place));
+    EXPECT_FALSE(blitTranslucent565(picture, nullptr, target, &place));
     SDL_SetAlpha(picture, SDL_SRCALPHA, 255);
-    EXPECT_FALSE(blitKeyedTranslucent565(picture, nullptr, target, &place));
-    SDL_SetColorKey(picture, 0, 0);
-    SDL_SetAlpha(picture, SDL_SRCALPHA, 100);
-    EXPECT_FALSE(blitKeyedTranslucent565(picture, nullptr, target, &place));
+    EXPECT_FALSE(blitTranslucent565(picture, nullptr, target, &place));
     SDL_Surface* wide = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-    SDL_SetColorKey(picture, SDL_SRCCOLORKEY, 0);
-    EXPECT_FALSE(blitKeyedTranslucent565(picture, nullptr, wide, &place));
+    SDL_SetAlpha(picture, SDL_SRCALPHA, 100);
+    EXPECT_FALSE(blitTranslucent565(picture, nullptr, wide, &place));
     SDL_FreeSurface(wide);
     SDL_FreeSurface(picture);
     SDL_FreeSurface(target);
