@@ -480,16 +480,15 @@ int main(int argc, char** argv) {
         else if (!name.empty()) std::fprintf(stderr, "unknown state %s\n", name.c_str());
     }
 
-    const Figures floor = measureFloor(options.frames);
-    report(floor, floor);
+    // Each situation is compared with a floor measured right before it, so
+    // that a machine busy with other work weighs on both alike.
     for (const Situation& situation : situations) {
+        const Figures floor = measureFloor(options.frames);
+        report(floor, floor);
         const Figures figures = options.pacedSeconds > 0 ? measurePaced(situation, options.pacedSeconds)
                                                          : measure(situation, options.frames);
         report(figures, floor);
     }
-    // Again after the game, in case the machine got busier meanwhile.
-    const Figures floorAfter = measureFloor(options.frames);
-    report(floorAfter, floor);
     std::printf("peak resident memory %.1f MB\n", static_cast<double>(peakResidentKb()) / 1024.0);
     return 0;
 }
