@@ -61,16 +61,31 @@ SDL_Surface* toScreenFormat(SDL_Surface* image) {
         SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, 16, to->Rmask, to->Gmask, to->Bmask, 0);
     if (!converted) return nullptr;
     // Each channel cut to the screen's bits, as SDL's converter cuts them.
+    // The format's numbers are taken out first: the compiler would otherwise
+    // read them again for every pixel, as the byte-sized ones may alias the
+    // pixels written.
+    const Uint32 rMask = from->Rmask, gMask = from->Gmask, bMask = from->Bmask;
+    const int rIn = from->Rshift, gIn = from->Gshift, bIn = from->Bshift;
+    const int rWiden = from->Rloss, gWiden = from->Gloss, bWiden = from->Bloss;
+    const int rCut = to->Rloss, gCut = to->Gloss, bCut = to->Bloss;
+    const int rOut = to->Rshift, gOut = to->Gshift, bOut = to->Bshift;
+    const int width = image->w;
+    const bool bytesInOrder = rMask == 0x0000FF && gMask == 0x00FF00 && bMask == 0xFF0000 && isScreen565(to);
     for (int y = 0; y < image->h; ++y) {
         const Uint8* from3 = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
         Uint16* to16 = reinterpret_cast<Uint16*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
-        for (int x = 0; x < image->w; ++x, from3 += 3) {
+        if (bytesInOrder) {
+            // The decoder's usual layout, red first, onto 5-6-5.
+            for (int x = 0; x < width; ++x, from3 += 3)
+                to16[x] = static_cast<Uint16>(((from3[0] & 0xF8) << 8) | ((from3[1] & 0xFC) << 3) | (from3[2] >> 3));
+            continue;
+        }
+        for (int x = 0; x < width; ++x, from3 += 3) {
             const Uint32 pixel = from3[0] | (from3[1] << 8) | (static_cast<Uint32>(from3[2]) << 16);
-            const Uint32 r = ((pixel & from->Rmask) >> from->Rshift) << from->Rloss;
-            const Uint32 g = ((pixel & from->Gmask) >> from->Gshift) << from->Gloss;
-            const Uint32 b = ((pixel & from->Bmask) >> from->Bshift) << from->Bloss;
-            to16[x] = static_cast<Uint16>(((r >> to->Rloss) << to->Rshift) | ((g >> to->Gloss) << to->Gshift) |
-                                          ((b >> to->Bloss) << to->Bshift));
+            const Uint32 r = ((pixel & rMask) >> rIn) << rWiden;
+            const Uint32 g = ((pixel & gMask) >> gIn) << gWiden;
+            const Uint32 b = ((pixel & bMask) >> bIn) << bWiden;
+            to16[x] = static_cast<Uint16>(((r >> rCut) << rOut) | ((g >> gCut) << gOut) | ((b >> bCut) << bOut));
         }
     }
     return converted;
