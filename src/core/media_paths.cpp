@@ -56,16 +56,16 @@ bool deriveMediaDir(const char* programPath) {
     return true;
 }
 
-void readConfig() {
+bool readConfig() {
     char path[256];
     if (!buildMediaPath(path, game.mediaDir, "config.tll")) {
         useFallbackScreen("config.tll", SDL_GetError());
-        return;
+        return false;
     }
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
         useFallbackScreen(path, "cannot be opened");
-        return;
+        return false;
     }
     // Four white-space separated numbers: unused, scale, width, height.
     long long numbers[4] = {};
@@ -75,17 +75,18 @@ void readConfig() {
     long long scale = numbers[1], width = numbers[2], height = numbers[3];
     if (count != 4) {
         useFallbackScreen(path, "expected four numbers (unused, scale, width, height)");
-        return;
+        return false;
     }
     if (scale < 1 || scale > MaxScale) {
         useFallbackScreen(path, "scale must be 1 to 8");
-        return;
+        return false;
     }
     if (width < 1 || width > MaxScreenSide || height < 1 || height > MaxScreenSide) {
         useFallbackScreen(path, "screen width and height must be 1 to 4096");
-        return;
+        return false;
     }
     game.scale = static_cast<int>(scale);
     game.screenWidth = static_cast<int>(width);
     game.screenHeight = static_cast<int>(height);
+    return true;
 }

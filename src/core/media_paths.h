@@ -8,8 +8,8 @@
 bool deriveMediaDir(const char* programPath);
 // Reads "config.tll" from the media directory into scale and screen size.
 // A missing, short, malformed or unusable file gets one message and falls back
-// to scale 1 and 320x240.
-void readConfig();
+// to scale 1 and 320x240; the result is false then.
+bool readConfig();
 // dir + fileName into out (255 usable characters). False, with out empty and
 // an SDL error text naming the path, when it does not fit; never truncates.
 bool buildMediaPath(char (&out)[256], const char* dir, const char* fileName);

@@ -67,17 +67,30 @@ void runFrame() {
     dispatchStates();
 }
 
-int runProgram(int argc, char** argv) {
+bool startPlatform(int argc, char** argv) {
     std::atexit(exitToLauncher);
     SDL_ShowCursor(0);
     game.boardY = 0;
     game.boardX = 0;
-    if (!initPlatform(argc > 0 ? argv[0] : "")) return 1;
+    if (!initPlatform(argc > 0 ? argv[0] : "")) return false;
     game.input.init();
+    return true;
+}
+
+void startGame() {
     loadAssets();
     game.play.unlockedStarts = 0;
     if (continueFileExists()) loadContinueFile();
     game.state = "init_intro";
+}
+
+int runProgram(int argc, char** argv) {
+    if (!startPlatform(argc, argv)) return 1;
+    startGame();
+    return runMainLoop();
+}
+
+int runMainLoop() {
     while (game.running) {
         runFrame();
         frameTimerWait();

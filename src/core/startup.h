@@ -13,6 +13,15 @@ extern StateRow stateTable[StateCount];
 
 // The program: start-up, the frame loop, shutdown. Returns main's status.
 int runProgram(int argc, char** argv);
+// Start-up up to the first input: the exit handler, the platform (media
+// directory, configuration, video, audio, timer) and the input state. False
+// when the media directory cannot be used.
+bool startPlatform(int argc, char** argv);
+// The rest of start-up: every asset, the sound question, the continue file,
+// then the title menu as the first state.
+void startGame();
+// The frame loop while running, then shutdown and the launcher.
+int runMainLoop();
 // Media directory, configuration, video and audio, random seed, frame timer;
 // sets running. False (with a message) when the media directory cannot be used.
 bool initPlatform(const char* programPath);

@@ -16,6 +16,7 @@ constexpr int AfterCountBytes = 18;
 constexpr int AfterCharactersBytes = 19;
 constexpr int AfterWidthsBytes = 18;
 constexpr int MaxGlyphs = 255;
+constexpr long long MaxPictureSide = 65535;
 
 // Parses a metrics file into fresh tables; the font only takes them when the
 // whole file made sense.
@@ -42,9 +43,10 @@ struct MetricsParser {
         problem = "the file ends early";
         return false;
     }
-    bool numberThenSeparator(long long& value) {
+    bool numberThenSeparator(long long& value, long long low = INT_MIN, long long high = INT_MAX,
+                             const char* rangeProblem = "a number is out of range") {
         int separator = 0;
-        return number(INT_MIN, INT_MAX, value) && byte(separator);
+        return number(low, high, value, rangeProblem) && byte(separator);
     }
 };
 
@@ -87,7 +89,12 @@ bool BitmapFont::LoadMetrics(const char* mediaDir, const char* fileName, int spa
     ok = ok && parser.skip(AfterWidthsBytes);
     for (int i = 0; ok && i < count; ++i) {
         long long values[4] = {};
-        for (long long& value : values) ok = ok && parser.numberThenSeparator(value);
+        // A glyph lies on a picture, which SDL measures in 16 bits; anything
+        // else would run the text's width past what an int can count.
+        for (long long& value : values) {
+            ok = ok && parser.numberThenSeparator(value, 0, MaxPictureSide,
+                                                  "a glyph rectangle is out of range (0-65535)");
+        }
         if (ok) {
             newRects[i] = Rect{static_cast<int>(values[0]), static_cast<int>(values[1]),
                                static_cast<int>(values[2]), static_cast<int>(values[3])};

@@ -55,6 +55,8 @@ void ResourcePack::LoadIndex(const char* mediaDir, const char* packName, const c
         std::exit(0);
     }
     int i = 0;
+    bool closed = false;
+    int damaged = 0, firstDamaged = -1;
     while (true) {
         entryName[i][0] = '\0';
         entryProblem[i] = packFits ? nullptr : "the archive path is too long";
@@ -63,10 +65,28 @@ void ResourcePack::LoadIndex(const char* mediaDir, const char* packName, const c
         if (tooLong) entryProblem[i] = "entry name longer than 31 characters in the index";
         readField(file, entryOffset[i], entryProblem[i]);
         readField(file, entrySize[i], entryProblem[i]);
-        if (!tooLong && std::strcmp(entryName[i], "end") == 0) break;
+        if (!tooLong && std::strcmp(entryName[i], "end") == 0) {
+            closed = true;
+            break;
+        }
+        if (entryProblem[i] && firstDamaged < 0) firstDamaged = i;
+        damaged += entryProblem[i] != nullptr;
         if (++i == MaxEntries) break;
     }
     entryCount = i;
+    // The index still loads, but whoever looks at the missing pictures later
+    // should learn where things went wrong.
+    if (!closed) {
+        int c = std::fgetc(file);
+        while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+        std::fprintf(stderr, "%s: %s\n", indexPath,
+                     c == EOF ? "the index ends without its closing \"end\" record"
+                              : "more than 1000 entries in the index; the rest are ignored");
+    }
+    if (damaged > 0) {
+        std::fprintf(stderr, "%s: %d entries cannot be used, the first (entry %d): %s\n", indexPath, damaged,
+                     firstDamaged, entryProblem[firstDamaged]);
+    }
     std::fclose(file);
 }
 

@@ -254,6 +254,9 @@ TEST_F(Font, DamagedMetricsFilesAreRefusedAndChangeNothing) {
         {metricsText({{'A', 0, 0, 3, 5}, {'B', 3, 0, 4, 5}}, "3"), ""},
         {valid.substr(0, valid.rfind('5')) + "x\n", "number is missing"},
         {std::string(valid).replace(valid.rfind("9 5"), 1, "99999999999"), "out of range"},
+        // A glyph wider than any picture would overflow the text's width.
+        {std::string(valid).replace(valid.rfind("9 5"), 1, "65536"), "out of range"},
+        {std::string(valid).replace(valid.rfind("9 5"), 1, "-9"), "out of range"},
     };
     // Every shortened copy of a good file ends early.
     for (size_t length = 0; length < valid.size(); ++length)
