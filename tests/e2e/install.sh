@@ -74,7 +74,7 @@ start_game "$LAUNCHER"
 settle
 [ -L "$HOME/.local/share/grovetide/media/gfx.def" ] || fail "no media folder under $HOME/.local/share/grovetide"
 [ ! -e "$HOME/.local/share/grovetide/media/cont.tll" ] || fail "the second player sees the first one's game"
-press Return             # "Enable Sound?" "Yes"
+# Closing the window while the sound question waits ends the game as well.
 "$CLOSE_WINDOW" "$WINDOW"
 expect_exit 0
 
