@@ -27,16 +27,26 @@ xdotool key Return
 open_quit_question
 shot "quit-question-at-start"
 
-# "No" resumes play; then walk with the arrow keys, holding each for a while
-# as a player does: the figure walks on from tile to tile while a key is held.
+# "No" resumes play; then walk with the arrow keys as a player does: a tap
+# walks one tile, a held key walks on from tile to tile. On the first level
+# this leads right along the top and down through a run of apples; whatever
+# the maze, some of these steps are free.
 cp "$WORK/settled.xwd" "$WORK/paused.xwd"
 click "$NO_X" 138
 xdotool mousemove --window "$WINDOW" 1 1
-for key in Right Down Left Up Right Down; do
-    xdotool keydown "$key"
-    sleep 0.8
-    xdotool keyup "$key"
-done
+tap() {
+    local n
+    for ((n = 0; n < $2; n++)); do
+        xdotool key "$1"
+        sleep 0.6    # a step takes 8 frames, a third of a second
+    done
+}
+tap Right 6
+tap Down 5
+tap Left 4
+xdotool keydown Down
+sleep 1
+xdotool keyup Down
 shot "walking"
 
 open_quit_question
