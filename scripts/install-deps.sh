@@ -17,6 +17,8 @@ packages=(
   openmpt123 sox
   # real-window end-to-end tests
   xvfb xdotool x11-apps libx11-dev
+  # checking the installed menu entry
+  desktop-file-utils
   # fuzzers and sanitizer builds
   clang-14 libclang-rt-14-dev
 )

@@ -24,6 +24,7 @@ diff -r -x .generated -x cont.tll "$BUILD/media" "$INSTALLED" >"$WORK/media.diff
 grep -qx "Exec=$LAUNCHER" "$DESKTOP" || fail "the menu entry does not start $LAUNCHER"
 grep -qx "Icon=grovetide" "$DESKTOP" || fail "the menu entry names no icon"
 grep -qx "Type=Application" "$DESKTOP" || fail "the menu entry is no application"
+desktop-file-validate "$DESKTOP" >"$WORK/desktop.log" 2>&1 || fail "the menu entry is not valid: $(cat "$WORK/desktop.log")"
 # A PNG of 64 x 64 pixels: signature, then the IHDR width and height.
 [ "$(od -An -tx1 -N8 "$ICON" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the icon is no PNG"
 [ "$(od -An -tu1 -j16 -N8 "$ICON" | tr -s ' ' | sed 's/^ //')" = "0 0 0 64 0 0 0 64" ] ||
