@@ -33,6 +33,9 @@ constexpr float FastestSpeed = 1.5f;
 constexpr int LowestChase = 1;
 constexpr int HighestChase = 9;
 constexpr int PlayableLevels = 60;
+// Counters only ever grow by small steps; a ceiling far beyond any real game
+// keeps a forged file from running them into overflow.
+constexpr int CounterCeiling = 1000000000;
 
 std::string continuePath() { return game.mediaDirString + FileName; }
 
@@ -109,9 +112,15 @@ public:
         return false;
     }
     bool notNegative(const char* item, int value) {
-        if (value >= 0) return true;
-        error_ = std::string(item) + " " + std::to_string(value) + " is negative";
-        return false;
+        if (value < 0) {
+            error_ = std::string(item) + " " + std::to_string(value) + " is negative";
+            return false;
+        }
+        if (value > CounterCeiling) {
+            error_ = std::string(item) + " " + std::to_string(value) + " is beyond any game";
+            return false;
+        }
+        return true;
     }
     bool within(const char* item, float value, float low, float high) {
         if (value >= low && value <= high) return true;

@@ -78,7 +78,7 @@ void videoInit(const char* caption, int width, int height) {
 }
 
 void flip() {
-    if (SDL_Flip(game.video.screen) == -1) say("No flip");
+    if (!game.video.screen || SDL_Flip(game.video.screen) == -1) say("No flip");
 }
 
 void screen_screen2(int n) {

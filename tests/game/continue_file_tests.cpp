@@ -145,6 +145,8 @@ const HostileFile HostileFiles[] = {
     {"number beyond int", [](const std::string& t) { return "99999999999" + t.substr(2); }, "99999999999"},
     {"negative lives", [](const std::string& t) { return replaceAt(t, " 98765 6 ", " 98765 -6 "); }, "lives -6"},
     {"negative score", [](const std::string& t) { return replaceAt(t, " 98765 6 ", " -5 6 "); }, "score -5"},
+    {"score about to overflow",
+     [](const std::string& t) { return replaceAt(t, " 98765 6 ", " 2147483600 6 "); }, "score 2147483600"},
     {"bonus counter 3", [](const std::string& t) { return replaceAt(t, "12 2 104", "12 3 104"); }, "bonus life counter 3"},
     {"word of 250 characters",
      [](const std::string& t) { return replaceAt(t, " 3 left ", " 3 " + std::string(250, 'l') + " "); },

@@ -98,12 +98,14 @@ TEST_F(ExitTest, StreamsRestartEveryTwentyFiveFramesAndTheExitAnimationLoops) {
 }
 
 TEST_F(ExitTest, StreamsStartAndSweepByScreenLayout) {
-    struct Case { int width, height, scale; int x0, y0, x1, y1; int dx, dy; };
+    // Streams start and sweep; the digit of the second frame (t = 24) sits
+    // between its two margins at its height.
+    struct Case { int width, height, scale; int x0, y0, x1, y1; int dx, dy; int digitY, left, right; };
     const Case cases[] = {
-        {320, 240, 1, 241, 240, 320, 0, 0, 20},
-        {640, 480, 2, 482, 480, 640, 0, 0, 40},
-        {480, 272, 1, 361, 272, 480, 0, 0, 22},
-        {400, 320, 1, 400, 241, 0, 300, 33, 0},
+        {320, 240, 1, 241, 240, 320, 0, 0, 20, 120 - 72, 240, 320},
+        {640, 480, 2, 482, 480, 640, 0, 0, 40, (120 - 72) * 2, 480, 640},
+        {480, 272, 1, 361, 272, 480, 0, 0, 22, 136 - 72, 360, 480},
+        {400, 320, 1, 400, 241, 0, 300, 33, 0, 232, 20, 400 - 72},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -121,6 +123,11 @@ TEST_F(ExitTest, StreamsStartAndSweepByScreenLayout) {
         EXPECT_EQ(s0.originY, c.y0 - c.dy);
         EXPECT_EQ(s1.originX, c.x1 + c.dx);
         EXPECT_EQ(s1.originY, c.y1 + c.dy);
+        const BitmapFont& digits = game.fonts.digits;
+        EXPECT_EQ(digits.y, static_cast<float>(c.digitY));
+        EXPECT_GE(digits.x, static_cast<float>(c.left));
+        EXPECT_LE(digits.x + digits.boxWidth, static_cast<float>(c.right));
+        EXPECT_NEAR(digits.x - c.left, c.right - (digits.x + digits.boxWidth), 1.0f);
     }
 }
 

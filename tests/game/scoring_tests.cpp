@@ -109,6 +109,25 @@ TEST_F(ScoringTest, QuitButtonsOpenTheQuestionButStartDoesNot) {
     EXPECT_EQ(game.input.lockCounter, 0);
 }
 
+TEST_F(ScoringTest, ClickOnTheCrossOpensTheQuestion) {
+    installLevel(levelFromPicture({"P.a"}));
+    BitmapFont& font = game.fonts.text;
+    font.rowHeight = 19;
+    font.glyphIndex[static_cast<unsigned char>('X')] = 1;
+    font.glyphRect[1] = {0, 0, 10, 19};
+    struct Case { int x, y; bool opens; };
+    // The cross is drawn right-aligned at the top: x 309..320, y 0..19, edges outside.
+    for (const Case& c : {Case{315, 5, true}, Case{310, 18, true}, Case{309, 5, false}, Case{315, 19, false},
+                          Case{0, 0, false}, Case{200, 5, false}}) {
+        game.play.quitQuestionOpen = false;
+        game.input.lockCounter = 0;
+        game.input.clickX = c.x;
+        game.input.clickY = c.y;
+        drawHud();
+        EXPECT_EQ(game.play.quitQuestionOpen, c.opens) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(ScoringTest, PanelAndScoresFollowTheScreenLayout) {
     // A point of the panel that the maze does not cover, per layout.
     struct Case { int width, height, scale; int panelX, panelY; int hudX, hudY; };

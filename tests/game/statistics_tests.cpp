@@ -77,6 +77,19 @@ TEST_F(StatisticsTest, MilestoneSaveHoldsTheNextLevelAsItStarts) {
     // The completed level's own figures are still there for its statistics.
     EXPECT_EQ(game.play.stepCount, 55);
     EXPECT_EQ(game.play.exitCountdown, 120);
+
+    // "Continue" from it starts the next level afresh with the game's score and lives.
+    game.play.score = 0;
+    game.play.unlockedStarts = 0;
+    ASSERT_TRUE(loadContinueFile());
+    EXPECT_EQ(game.play.levelIndex, 10);
+    EXPECT_EQ(game.play.fruitsLeft, 2);
+    EXPECT_EQ(game.play.exitCountdown, 0);
+    EXPECT_EQ(game.play.stepCount, 0);
+    EXPECT_EQ(game.play.player.col, 3);
+    EXPECT_EQ(game.play.score, 321);
+    EXPECT_EQ(game.play.lives, 4);
+    EXPECT_EQ(game.play.unlockedStarts, 1);
 }
 
 TEST_F(StatisticsTest, SixtiethLevelGoesStraightToTheEnd) {

@@ -24,14 +24,14 @@ std::vector<std::string> parseErrors(const std::string& text, size_t* parsed = n
 }
 
 TEST(LevelSource, ReadsHeaderRowsAndSkipsComments) {
-    size_t parsed = 0;
     std::vector<SourceLevel> levels;
     std::vector<std::string> errors;
-    const std::string text = "; a chapter\n\n" + levelText(7, "Seven ; what it teaches", kGoodRows);
+    // A comment inside a map row ends the row, like anywhere else.
+    std::string text = "; a chapter\n\n" + levelText(7, "Seven ; what it teaches", kGoodRows);
+    text.replace(text.find("..........1....\n"), 16, "..........1....   ; the only enemy\n");
     parseLevelSource(text, "case.txt", levels, errors);
-    parsed = levels.size();
     ASSERT_TRUE(errors.empty()) << errors.front();
-    ASSERT_EQ(parsed, 1u);
+    ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].number, 7);
     EXPECT_EQ(levels[0].name, "Seven");
     EXPECT_EQ(levels[0].line, 3);

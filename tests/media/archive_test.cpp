@@ -5,6 +5,8 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_context.h"
 #include "generated_media.h"
@@ -99,15 +101,33 @@ TEST(BuildMedia, PalettePicturesAreKeyedByTheirTopLeftPixelAlone) {
         // turn see-through as well.
         auto to565 = [](SDL_Color c) { return (c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3); };
         bool opaque = false;
+        std::vector<int> uses(256, 0);
         for (int y = 0; y < s->h; ++y)
             for (int x = 0; x < s->w; ++x) {
                 Uint8 i = indexAt(s.get(), x, y);
+                ++uses[i];
                 if (i == key) continue;
                 opaque = true;
                 ASSERT_NE(to565(s->format->palette->colors[i]), to565(k)) << "at " << x << "," << y;
             }
         SDL_UnlockSurface(s.get());
         EXPECT_TRUE(opaque) << "nothing but the see-through colour";
+        // the corner is background, not a stray pixel of a figure: a lone
+        // wall block is open at all four corners, and a font image is
+        // mostly background
+        if (name.starts_with("mur")) {
+            SDL_LockSurface(s.get());
+            for (auto [x, y] : {std::pair{0, 0}, {15, 0}, {0, 15}, {15, 15}}) {
+                EXPECT_EQ(indexAt(s.get(), x, y), key) << x << "," << y;
+            }
+            SDL_UnlockSurface(s.get());
+        } else {
+            for (int i = 0; i < 256; ++i) {
+                if (i != key) {
+                    EXPECT_LT(uses[i], uses[key]) << "colour " << i;
+                }
+            }
+        }
     }
 }
 

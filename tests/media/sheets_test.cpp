@@ -44,12 +44,14 @@ TEST(WallSheets, PiecesMeetTheirNeighboursEdgeToEdge) {
             ASSERT_TRUE(s);
             SDL_LockSurface(s.get());
             int rows = suffix.empty() ? 4 : 1;
-            // any look of a piece joining to the right against any look of one joining to the left
+            // any look of a piece joining to the right against any look of one
+            // joining to the left; the two corner pixels of an edge depend on the
+            // diagonal neighbour, which the mask does not tell
             for (int a = 0; a < 16; ++a)
                 for (int b = 0; b < 16; ++b)
                     for (int ra = 0; ra < rows; ++ra)
                         for (int rb = 0; rb < rows; ++rb)
-                            for (int i = 0; i < 16; ++i) {
+                            for (int i = 1; i < 15; ++i) {
                                 if ((a & Right) && (b & Left)) {
                                     ASSERT_EQ(solid(s.get(), a, ra, 15, i), solid(s.get(), b, rb, 0, i))
                                         << "masks " << a << " and " << b << ", row " << i;
@@ -59,6 +61,12 @@ TEST(WallSheets, PiecesMeetTheirNeighboursEdgeToEdge) {
                                         << "masks " << a << " over " << b << ", column " << i;
                                 }
                             }
+            // four pieces around a solid block meet without a hole
+            const int block[4] = {Right | Down, Left | Down, Right | Up, Left | Up};
+            EXPECT_TRUE(solid(s.get(), block[0], 0, 15, 15));
+            EXPECT_TRUE(solid(s.get(), block[1], 0, 0, 15));
+            EXPECT_TRUE(solid(s.get(), block[2], 0, 15, 0));
+            EXPECT_TRUE(solid(s.get(), block[3], 0, 0, 0));
             // a join reaches the tile's edge; an open side leaves it free
             for (int mask = 0; mask < 16; ++mask) {
                 EXPECT_EQ(solid(s.get(), mask, 0, 8, 0), bool(mask & Up)) << "mask " << mask;

@@ -53,8 +53,7 @@ class Font : public testing::Test {
 protected:
     void SetUp() override {
         startHeadless(320, 240);
-        SDL_SaveBMP(fixtures::paletted(18, 12, Palette, glyphPicture),
-                    (media.path() / "font.bmp").c_str());
+        fixtures::saveBmp(fixtures::paletted(18, 12, Palette, glyphPicture), media.path() / "font.bmp");
         media.write("font.txt", metricsText(Glyphs));
         ASSERT_EQ(font.Load(media.dir().c_str(), "font.bmp", 0, 0), 0);
         ASSERT_TRUE(font.LoadMetrics(media.dir().c_str(), "font.txt", 5, 6));

@@ -33,6 +33,11 @@ void fill(SDL_Surface* surface, int x, int y, int w, int h, Uint8 r, Uint8 g, Ui
     SDL_FillRect(surface, &rect, SDL_MapRGB(surface->format, r, g, b));
 }
 
+void saveBmp(SDL_Surface* surface, const std::filesystem::path& path) {
+    SDL_SaveBMP(surface, path.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
 std::string bmpBytes(SDL_Surface* surface) {
     testing_support::TempDir dir;
     auto path = dir.path() / "image.bmp";

@@ -15,6 +15,8 @@ SDL_Surface* paletted(int width, int height, const std::vector<SDL_Color>& palet
 SDL_Surface* trueColour(int width, int height, Uint8 r, Uint8 g, Uint8 b);
 // Fills a rectangle of a surface with a colour given as r, g, b.
 void fill(SDL_Surface* surface, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b);
+// Saves surface as a BMP file and frees it.
+void saveBmp(SDL_Surface* surface, const std::filesystem::path& path);
 // The bytes of surface saved as a BMP file (the surface is freed).
 std::string bmpBytes(SDL_Surface* surface);
 // Reads a whole file.

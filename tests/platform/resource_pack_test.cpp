@@ -79,7 +79,7 @@ TEST_F(Pack, FindFallsBackToTheLastEntryWithoutComparingIt) {
 
 TEST_F(Pack, SpritesComeFromThePackWheneverItHasEntries) {
     // A loose file of the same name is never looked at.
-    SDL_SaveBMP(fixtures::trueColour(9, 9, 0, 0, 255), (media.path() / "red.bmp").c_str());
+    fixtures::saveBmp(fixtures::trueColour(9, 9, 0, 0, 255), media.path() / "red.bmp");
     load(twoImages());
     EXPECT_EQ(loadWidth("red.bmp"), 4);
     EXPECT_EQ(loadWidth("green.bmp"), 6);

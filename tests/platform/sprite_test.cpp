@@ -30,9 +30,7 @@ protected:
 }  // namespace
 
 TEST_F(Sprite, PalettedImageTakesItsColourKeyFromTheTopLeftPixel) {
-    SDL_Surface* picture = fixtures::paletted(8, 8, Palette, keyedPicture);
-    SDL_SaveBMP(picture, (media.path() / "keyed.bmp").c_str());
-    SDL_FreeSurface(picture);
+    fixtures::saveBmp(fixtures::paletted(8, 8, Palette, keyedPicture), media.path() / "keyed.bmp");
 
     for (int colorKey : {1, 0, 2}) {
         SCOPED_TRACE(colorKey);
@@ -52,7 +50,7 @@ TEST_F(Sprite, PalettedImageTakesItsColourKeyFromTheTopLeftPixel) {
 }
 
 TEST_F(Sprite, TrueColourImageHasNoColourKey) {
-    SDL_SaveBMP(fixtures::trueColour(4, 4, 255, 0, 255), (media.path() / "plain.bmp").c_str());
+    fixtures::saveBmp(fixtures::trueColour(4, 4, 255, 0, 255), media.path() / "plain.bmp");
     sprite s;
     ASSERT_EQ(s.Load(media.dir().c_str(), "plain.bmp", 1, 0), 0);
     EXPECT_EQ(s.surface->flags & SDL_SRCCOLORKEY, 0u);
@@ -62,7 +60,7 @@ TEST_F(Sprite, TrueColourImageHasNoColourKey) {
 }
 
 TEST_F(Sprite, FailedLoadKeepsThePreviousPicture) {
-    SDL_SaveBMP(fixtures::trueColour(6, 5, 0, 255, 0), (media.path() / "green.bmp").c_str());
+    fixtures::saveBmp(fixtures::trueColour(6, 5, 0, 255, 0), media.path() / "green.bmp");
     sprite s;
     ASSERT_EQ(s.Load(media.dir().c_str(), "green.bmp", 0, 0), 0);
     testing::internal::CaptureStderr();
@@ -97,7 +95,7 @@ TEST_F(Sprite, DrawingWithoutAPictureReports) {
 }
 
 TEST_F(Sprite, ChooseBlitPicksFramesRowByRow) {
-    SDL_SaveBMP(fixtures::paletted(48, 32, Palette, sheet), (media.path() / "sheet.bmp").c_str());
+    fixtures::saveBmp(fixtures::paletted(48, 32, Palette, sheet), media.path() / "sheet.bmp");
     sprite s;
     ASSERT_EQ(s.Load(media.dir().c_str(), "sheet.bmp", 0, 0), 0);
     s.frameWidth = 16;
@@ -129,7 +127,7 @@ TEST_F(Sprite, ChooseBlitPicksFramesRowByRow) {
 }
 
 TEST_F(Sprite, PositionsAreCutTowardZero) {
-    SDL_SaveBMP(fixtures::trueColour(2, 2, 255, 255, 255), (media.path() / "dot.bmp").c_str());
+    fixtures::saveBmp(fixtures::trueColour(2, 2, 255, 255, 255), media.path() / "dot.bmp");
     sprite s;
     ASSERT_EQ(s.Load(media.dir().c_str(), "dot.bmp", 0, 0), 0);
     fixtures::clearScreen(0, 0, 0);
@@ -143,7 +141,7 @@ TEST_F(Sprite, PositionsAreCutTowardZero) {
 }
 
 TEST_F(Sprite, BlitPartDrawsARectangleOfTheImage) {
-    SDL_SaveBMP(fixtures::paletted(48, 32, Palette, sheet), (media.path() / "sheet.bmp").c_str());
+    fixtures::saveBmp(fixtures::paletted(48, 32, Palette, sheet), media.path() / "sheet.bmp");
     sprite s;
     ASSERT_EQ(s.Load(media.dir().c_str(), "sheet.bmp", 0, 0), 0);
     fixtures::clearScreen(0, 0, 0);
@@ -159,7 +157,7 @@ TEST_F(Sprite, BlitPartDrawsARectangleOfTheImage) {
 }
 
 TEST_F(Sprite, AlphaUsesTheLowEightBits) {
-    SDL_SaveBMP(fixtures::trueColour(2, 2, 255, 255, 255), (media.path() / "dot.bmp").c_str());
+    fixtures::saveBmp(fixtures::trueColour(2, 2, 255, 255, 255), media.path() / "dot.bmp");
     sprite s;
     ASSERT_EQ(s.Load(media.dir().c_str(), "dot.bmp", 0, 0), 0);
     for (auto [value, alpha] : {std::pair{256, 0}, {511, 255}, {128, 128}, {-1, 255}}) {
@@ -174,7 +172,7 @@ TEST_F(Sprite, AlphaUsesTheLowEightBits) {
 }
 
 TEST_F(Sprite, MovingHandsThePictureOver) {
-    SDL_SaveBMP(fixtures::trueColour(3, 3, 255, 0, 0), (media.path() / "red.bmp").c_str());
+    fixtures::saveBmp(fixtures::trueColour(3, 3, 255, 0, 0), media.path() / "red.bmp");
     sprite a;
     ASSERT_EQ(a.Load(media.dir().c_str(), "red.bmp", 0, 0), 0);
     SDL_Surface* picture = a.surface;

@@ -37,14 +37,14 @@ void writeChords(mod::Pattern& pattern, const PartContext& context) {
             }
             case PadStyle::Offbeat:
                 for (int r = 2; r < 16; r += 4) {
-                    putNote(pattern, base + r, ch, instrument, root, 0x9, kSkipSwell);
+                    putNote(pattern, base + r, ch, instrument, root, mod::kSampleOffset, kSkipSwell);
                     putEffect(pattern, base + r + 1, ch, mod::kSetVolume, 20);
                     putEffect(pattern, base + r + 2, ch, mod::kSetVolume, 0);
                 }
                 break;
             case PadStyle::Pulse:
                 for (int r = 0; r < 16; r += 4) {
-                    putNote(pattern, base + r, ch, instrument, root, 0x9, kSkipSwell);
+                    putNote(pattern, base + r, ch, instrument, root, mod::kSampleOffset, kSkipSwell);
                     putEffect(pattern, base + r + 2, ch, mod::kVolumeSlide, 0x04);
                     putEffect(pattern, base + r + 3, ch, mod::kVolumeSlide, 0x04);
                 }

@@ -42,12 +42,8 @@ mod::Module composeSong(const SongPlan& plan) {
         auto at = std::find(plan.order.begin(), plan.order.end(), static_cast<int>(s));
         size_t nextSection = 0;
         if (at != plan.order.end() && at + 1 != plan.order.end()) nextSection = static_cast<size_t>(*(at + 1));
-        int occurrence = 0;
-        for (size_t earlier = 0; earlier < s; ++earlier)
-            if (plan.sections[earlier].motif == section.motif) ++occurrence;
 
-        PartContext context{plan, section, harmony, {}, harmony.chord(plan.sections[nextSection].chords[0]),
-                            occurrence};
+        PartContext context{plan, section, harmony, {}, harmony.chord(plan.sections[nextSection].chords[0])};
         for (int bar = 0; bar < kBars; ++bar)
             context.chords[static_cast<size_t>(bar)] = harmony.chord(section.chords[static_cast<size_t>(bar)]);
 

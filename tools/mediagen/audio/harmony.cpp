@@ -20,13 +20,13 @@ Harmony::Harmony(Mode mode) {
     }
 }
 
-Chord Harmony::chord(const ChordSpec& spec) const {
-    int d = ((spec.degree % 7) + 7) % 7;
+Chord Harmony::chord(const ChordDegree& named) const {
+    int d = ((named.degree % 7) + 7) % 7;
     int root = steps_[static_cast<size_t>(d)];
     int third = steps_[static_cast<size_t>((d + 2) % 7)];
     bool minor = ((third - root + 12) % 12) == 3;
-    if (spec.quality == Quality::Major) minor = false;
-    if (spec.quality == Quality::Minor) minor = true;
+    if (named.quality == Quality::Major) minor = false;
+    if (named.quality == Quality::Minor) minor = true;
     return {root, minor};
 }
 

@@ -16,7 +16,7 @@ struct Chord {
 class Harmony {
 public:
     explicit Harmony(Mode mode);
-    Chord chord(const ChordSpec& spec) const;
+    Chord chord(const ChordDegree& named) const;
     // The seven pitch classes of the key, with any note that clashes with
     // the chord (the raised leading note over a major dominant in minor)
     // replaced by the chord's own.

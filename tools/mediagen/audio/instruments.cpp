@@ -90,7 +90,7 @@ mod::Sample makeBass(const ToneColour& tone) {
                       return (0.55 * saw + 0.45 * square) * std::exp(-(h - 1) / bright);
                   });
     }
-    return {"bass", quantise(wave), 0, 30, static_cast<size_t>(attack), static_cast<size_t>(loop)};
+    return {"bass", quantise(wave), 0, 28, static_cast<size_t>(attack), static_cast<size_t>(loop)};
 }
 
 // A whole triad in one sample, tuned in just intonation so that the chord is
@@ -163,7 +163,7 @@ mod::Sample makeKick() {
         double click = rng.bipolar() * std::exp(-t / 0.0015) * 0.4;
         return std::tanh(1.8 * (body + click));
     });
-    return {"kick", data, 0, 64, 0, 0};
+    return {"kick", data, 0, 58, 0, 0};
 }
 
 mod::Sample makeSnare() {
@@ -178,7 +178,7 @@ mod::Sample makeSnare() {
         double bright = n - low.process(n, 900.0, kRateC3);
         return 0.6 * tone + 0.9 * bright * std::exp(-t / 0.065);
     });
-    return {"snare", data, 0, 52, 0, 0};
+    return {"snare", data, 0, 48, 0, 0};
 }
 
 mod::Sample makeHat(const char* name, double seconds, double decay, int volume, uint32_t seed) {

@@ -223,18 +223,21 @@ void writeLead(mod::Pattern& pattern, const PartContext& context, const Motif& m
             }
             return;
         }
-        case LeadStyle::Broken: {
-            writer.volume -= 12;
+        case LeadStyle::Broken:
+        case LeadStyle::Harp: {
+            const int instrument = style == LeadStyle::Harp ? kPluck : kLead;
+            writer.volume -= style == LeadStyle::Harp ? 16 : 12;
             static const int shape[8] = {0, 1, 2, 3, 2, 1, 0, 1};   // chord tone indexes, 3 = octave
             for (int b = 0; b < kBars; ++b) {
                 const Chord& chord = context.chords[static_cast<size_t>(b)];
                 int base = nearestChordTone(writer.key() + chord.root, writer.key(), chord, -1);
                 if (base < writer.key() - 2) base += 12;
+                if (style == LeadStyle::Harp && base > writer.key() + 4) base -= 12;   // softer, lower
                 auto tones = chord.tones();
                 for (int i = 0; i < 8; ++i) {
                     int idx = shape[(i + b) % 8];
                     int midi = idx == 3 ? base + 12 : base + ((tones[static_cast<size_t>(idx)] - chord.root + 12) % 12);
-                    putNote(pattern, b * kRowsPerBar + i * 2, kLeadChannel, kLead, midi, mod::kSetVolume,
+                    putNote(pattern, b * kRowsPerBar + i * 2, kLeadChannel, instrument, midi, mod::kSetVolume,
                             i % 2 ? writer.volume - 8 : writer.volume);
                 }
             }

@@ -14,16 +14,13 @@ constexpr int kHeaderBytes = 1084;
 constexpr int kPatternBytes = kRows * kChannels * 4;
 
 enum Effect : uint8_t {
-    kArpeggio = 0x0,
     kVibrato = 0x4,
     kVolumeSlide = 0xA,
     kPositionJump = 0xB,
     kSetVolume = 0xC,
-    kPatternBreak = 0xD,
-    kExtended = 0xE,   // high nibble of the parameter picks the sub-command
+    kSampleOffset = 0x9,   // start the note this many 256-byte pages into its sample
     kSetSpeed = 0xF,   // below 0x20 ticks per row, from 0x20 up beats per minute
 };
-constexpr uint8_t kNoteCut = 0xC0;   // extended sub-command: cut after x ticks
 
 struct Sample {
     std::string name;

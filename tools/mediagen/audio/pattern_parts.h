@@ -31,7 +31,6 @@ struct PartContext {
     const Harmony& harmony;
     std::array<Chord, kBars> chords;
     Chord following;          // first chord of the section heard next
-    int occurrence = 0;       // how many sections before this one quote the same motif
 };
 
 void putNote(mod::Pattern& pattern, int row, int channel, int instrument, int midi, int effect = 0, int param = 0);

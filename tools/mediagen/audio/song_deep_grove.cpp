@@ -8,7 +8,7 @@ SongPlan deepGrovePlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec i{0}, III{2}, iv{3}, V{4, Quality::Major}, VI{5}, VII{6};
+    const ChordDegree i{0}, III{2}, iv{3}, V{4, Quality::Major}, VI{5}, VII{6};
     SongPlan plan;
     plan.fileName = "fruits6.mod";
     plan.title = "grovetide deep grove";
@@ -22,6 +22,8 @@ SongPlan deepGrovePlan() {
     plan.tone.leadPulseWidth = 0.1;
     plan.tone.leadBrightness = 7.0;
     plan.tone.leadVolume = 54;
+    plan.tone.padBrightness = 2.0;
+    plan.tone.bassBrightness = 8.0;
     plan.sections = {
         section({i, i, VI, V}, L::Rest, 0, B::Octaves, P::Hold, D::HalfTime),
         section({i, VI, iv, V}, L::Theme, 0, B::Octaves, P::Offbeat, D::Drive),

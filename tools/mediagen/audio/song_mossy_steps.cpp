@@ -8,7 +8,7 @@ SongPlan mossyStepsPlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec i{0}, III{2}, IV{3}, v{4}, VII{6};
+    const ChordDegree i{0}, III{2}, IV{3}, v{4}, VII{6};
     SongPlan plan;
     plan.fileName = "fruits4.mod";
     plan.title = "grovetide mossy steps";
@@ -21,8 +21,10 @@ SongPlan mossyStepsPlan() {
     plan.tone.leadPulseWidth = 0.15;
     plan.tone.leadBrightness = 8.0;
     plan.tone.leadVolume = 54;
+    plan.tone.padBrightness = 3.5;
+    plan.tone.bassBrightness = 4.0;
     plan.sections = {
-        section({i, IV, i, IV}, L::Rest, 0, B::Syncopated, P::Offbeat, D::Shuffle),
+        section({i, IV, i, IV}, L::Harp, 0, B::Syncopated, P::Offbeat, D::Shuffle),
         section({i, IV, i, IV}, L::Theme, 0, B::Syncopated, P::Offbeat, D::Shuffle),
         section({i, IV, VII, IV}, L::Answer, 0, B::Syncopated, P::Offbeat, D::Shuffle, kFill),
         section({III, IV, v, i}, L::Theme, 1, B::Walking, P::Pulse, D::Drive, kCrashIn),

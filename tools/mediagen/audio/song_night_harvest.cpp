@@ -8,7 +8,7 @@ SongPlan nightHarvestPlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec i{0}, III{2}, iv{3}, V{4, Quality::Major}, VI{5}, VII{6};
+    const ChordDegree i{0}, III{2}, iv{3}, V{4, Quality::Major}, VI{5}, VII{6};
     SongPlan plan;
     plan.fileName = "fruits2.mod";
     plan.title = "grovetide night harvest";
@@ -20,6 +20,8 @@ SongPlan nightHarvestPlan() {
     plan.motifEnergy = 1;
     plan.tone.leadPulseWidth = 0.35;
     plan.tone.leadBrightness = 5.0;
+    plan.tone.padBrightness = 2.0;
+    plan.tone.bassBrightness = 7.0;
     plan.sections = {
         section({i, VI, III, VII}, L::Rest, 0, B::Octaves, P::Hold, D::Hats, kFill),
         section({i, VI, III, VII}, L::Theme, 0, B::Octaves, P::Offbeat, D::Drive),

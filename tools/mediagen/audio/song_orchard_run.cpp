@@ -8,7 +8,7 @@ SongPlan orchardRunPlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec I{0}, ii{1}, iii{2}, IV{3}, V{4}, vi{5};
+    const ChordDegree I{0}, ii{1}, iii{2}, IV{3}, V{4}, vi{5};
     SongPlan plan;
     plan.fileName = "fruit.mod";
     plan.title = "grovetide orchard run";

@@ -16,7 +16,7 @@ enum class Quality { FromScale, Major, Minor };
 
 // A chord named by the scale degree of its root (0 = tonic); the quality
 // comes from the scale unless given, as for the major dominant in minor.
-struct ChordSpec {
+struct ChordDegree {
     int degree = 0;
     Quality quality = Quality::FromScale;
 };
@@ -27,6 +27,7 @@ enum class LeadStyle {
     Answer,      // the motif varied: same opening, different continuation and close
     Sustained,   // long chord tones with vibrato, a calm counter-line
     Broken,      // fast broken chords, quieter, for bridges
+    Harp,        // the same broken chords on the plucked voice, for gentle openings
     Pluck,       // the motif on the plucked voice, an octave up, sparser
 };
 
@@ -35,7 +36,7 @@ enum class PadStyle { Rest, Hold, Offbeat, Pulse };
 enum class DrumStyle { Rest, Hats, Basic, Drive, HalfTime, Shuffle };
 
 struct Section {
-    std::array<ChordSpec, 4> chords;   // one per bar
+    std::array<ChordDegree, 4> chords;   // one per bar
     LeadStyle lead = LeadStyle::Theme;
     int motif = 0;                     // which of the song's motifs the lead quotes
     BassStyle bass = BassStyle::Roots;
@@ -63,7 +64,7 @@ struct SongPlan {
 
 // Shorthand for writing plans: a section from its chords and its four parts.
 enum SectionFlags { kPlain = 0, kFill = 1, kCrashIn = 2, kEndsOnTonic = 4 };
-inline Section section(std::array<ChordSpec, 4> chords, LeadStyle lead, int motif, BassStyle bass, PadStyle pad,
+inline Section section(std::array<ChordDegree, 4> chords, LeadStyle lead, int motif, BassStyle bass, PadStyle pad,
                        DrumStyle drums, int flags = kPlain) {
     Section s;
     s.chords = chords;

@@ -8,7 +8,7 @@ SongPlan sunnyChasePlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec I{0}, ii{1}, iii{2}, IV{3}, V{4}, vi{5};
+    const ChordDegree I{0}, ii{1}, iii{2}, IV{3}, V{4}, vi{5};
     SongPlan plan;
     plan.fileName = "fruits5.mod";
     plan.title = "grovetide sunny chase";
@@ -20,6 +20,8 @@ SongPlan sunnyChasePlan() {
     plan.motifEnergy = 1;
     plan.tone.leadPulseWidth = 0.5;
     plan.tone.leadBrightness = 4.0;
+    plan.tone.padBrightness = 4.0;
+    plan.tone.bassBrightness = 6.0;
     plan.sections = {
         section({I, IV, ii, V}, L::Rest, 0, B::Pulse, P::Pulse, D::Basic, kFill),
         section({I, IV, ii, V}, L::Theme, 0, B::Walking, P::Offbeat, D::Shuffle),

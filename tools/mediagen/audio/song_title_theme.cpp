@@ -9,7 +9,7 @@ SongPlan titleThemePlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordSpec I{0}, ii{1}, iii{2}, IV{3}, V{4}, vi{5};
+    const ChordDegree I{0}, ii{1}, iii{2}, IV{3}, V{4}, vi{5};
     SongPlan plan;
     plan.fileName = "fruits3.mod";
     plan.title = "grovetide title";
@@ -24,7 +24,7 @@ SongPlan titleThemePlan() {
     plan.tone.leadVolume = 56;
     plan.tone.padBrightness = 2.5;
     plan.sections = {
-        section({I, vi, IV, V}, L::Rest, 0, B::Roots, P::Hold, D::Hats),
+        section({I, vi, IV, V}, L::Harp, 0, B::Roots, P::Hold, D::Hats),
         section({I, vi, IV, V}, L::Theme, 0, B::Roots, P::Hold, D::Basic),
         section({I, vi, ii, V}, L::Answer, 0, B::Walking, P::Hold, D::Basic, kFill),
         section({IV, V, iii, vi}, L::Theme, 1, B::Walking, P::Offbeat, D::Basic),

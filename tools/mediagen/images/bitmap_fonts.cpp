@@ -165,11 +165,13 @@ GeneratedFont makeFont(const FontEntry& entry, int scale) {
     }
     // Variant fonts keep every glyph in one row per variant; the others wrap.
     const int maxRowWidth = variants > 1 ? 1 << 30 : 2048;
+    // Column 0 stays empty so that the top-left pixel, which the game takes
+    // as the see-through colour, is never part of a glyph.
     std::vector<GlyphBox> boxes;
-    int x = 0, y = 0, imageWidth = 0;
+    int x = 1, y = 0, imageWidth = 0;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         if (x + cells[i].width > maxRowWidth) {
-            x = 0;
+            x = 1;
             y += cellHeight;
         }
         boxes.push_back({glyphs[i].character, x, y, cells[i].width, cellHeight});

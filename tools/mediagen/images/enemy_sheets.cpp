@@ -79,7 +79,7 @@ Image turtle() {
     return topDownSheet([&](int f) {
         Sketch k;
         int a = (f == 1) ? 1 : (f == 3) ? -1 : 0;
-        k.rect(3 + a, 2, 4 + a, 4, Skin);      // front-left... legs paddle in pairs
+        k.rect(3 + a, 2, 4 + a, 4, Skin);  // legs paddle in diagonal pairs
         k.rect(10 - a, 2, 11 - a, 4, Skin);
         k.rect(3 - a, 11, 4 - a, 13, Skin);
         k.rect(10 + a, 11, 11 + a, 13, Skin);

@@ -1,6 +1,7 @@
 // Sixteen fruits, from a handful of blueberries worth one point to the
 // crowned golden apple worth sixteen.
 #include <cmath>
+#include <utility>
 
 #include "images/sketch.h"
 #include "images/sprite_sheets.h"
@@ -93,7 +94,8 @@ Sketch fruit(int kind) {
             int half = 14 - y + 1;
             for (int x = 8 - half; x <= 7 + half; ++x) k.set(x, y, x > 9 ? dark(Berry) : mid(Berry));
         }
-        for (int i = 0; i < 8; ++i) k.set(4 + (i * 5) % 9, 7 + (i * 3) % 6, lit(Banana));
+        for (auto [x, y] : {std::pair{5, 7}, {8, 6}, {11, 7}, {6, 10}, {9, 9}, {7, 12}, {10, 11}, {4, 9}})
+            k.set(x, y, lit(Banana));
         k.rect(5, 4, 10, 4, mid(Leaf));
         k.set(4, 5, mid(Leaf));
         k.set(11, 5, mid(Leaf));
@@ -152,12 +154,13 @@ Sketch fruit(int kind) {
         break;
     case 10:  // banana
         for (int i = 0; i <= 10; ++i) {
-            float bx = 2.5f + i * 1.05f, by = 11.0f - std::sin(i / 10.0f * 3.1416f) * 5.0f;
-            ballOf(k, Banana, bx, by, 1.9f, 1.9f);
+            float bx = 2.5f + i * 1.05f, by = 6.0f + std::sin(i / 10.0f * 3.1416f) * 4.5f;
+            ballOf(k, Banana, bx, by, 2.3f, 2.3f);
         }
-        k.set(1, 10, mid(Stem));
-        k.set(2, 11, mid(Stem));
-        k.set(14, 10, dark(Stem));
+        k.set(1, 4, mid(Stem));
+        k.set(1, 3, mid(Stem));
+        k.set(14, 5, dark(Stem));
+        k.set(6, 9, Shine);
         break;
     case 11:  // watermelon slice
         for (int y = 4; y <= 14; ++y)

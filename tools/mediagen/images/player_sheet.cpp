@@ -102,10 +102,3 @@ Image playerSheet() {
     for (int f = 0; f < 4; ++f) frames.push_back(paint(frontView(f, true), heroMaterials(), kOutline));
     return framesInRow(frames);
 }
-
-Image framesInRow(const std::vector<Image>& frames) {
-    if (frames.empty()) return {};
-    Image sheet(frames[0].width * int(frames.size()), frames[0].height);
-    for (size_t i = 0; i < frames.size(); ++i) composite(sheet, frames[i], int(i) * frames[0].width, 0);
-    return sheet;
-}

@@ -269,12 +269,11 @@ bool writePreview(const MediaOptions& options) {
     sheets.push_back({kParticleImage, enlarge(media.picture(kParticleImage, false), zoom * 4)});
     for (const FontEntry& e : kFonts) sheets.push_back({e.image, media.picture(e.image)});
     int width = 3 * layout.width + 4 * gap, height = 2 * layout.height + 3 * gap;
-    int sheetTop = height;
     int cursorX = gap, rowHeight = 0;
     std::vector<std::pair<int, int>> places;
     const int pageWidth = std::max(width, 1400);
     for (auto& [name, img] : sheets) {
-        int w = std::min(img.width, pageWidth - 2 * gap);
+        int w = std::max(std::min(img.width, pageWidth - 2 * gap), int(name.size()) * 7);
         if (cursorX + w + gap > pageWidth) {
             cursorX = gap;
             height += rowHeight + gap;
@@ -290,7 +289,6 @@ bool writePreview(const MediaOptions& options) {
     for (const char* n : kFloors) pictures.push_back({n, media.picture(n)});
     for (const char* n : kScreenPictures) pictures.push_back({n, media.picture(n)});
     for (const char* n : kOverlays) pictures.push_back({n, media.picture(n)});
-    int picTop = height;
     cursorX = gap;
     rowHeight = 0;
     std::vector<std::pair<int, int>> picPlaces;
@@ -305,8 +303,6 @@ bool writePreview(const MediaOptions& options) {
         rowHeight = std::max(rowHeight, img.height + 14);
     }
     height += rowHeight + gap;
-    (void)picTop;
-    (void)sheetTop;
 
     Image page(std::max(width, pageWidth), height, Rgba(54, 58, 64));
     for (int i = 0; i < 6; ++i)

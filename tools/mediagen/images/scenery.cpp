@@ -140,8 +140,13 @@ void paintTree(cairo_t* cr, double x, double groundY, double height, Rgba leaves
     cairo_curve_to(cr, x + trunkW * 0.6, groundY - height * 0.5, x + trunkW * 0.5, groundY - height * 0.3,
                    x + trunkW, groundY);
     cairo_close_path(cr);
-    setColour(cr, Rgba(96, 62, 40));
+    cairo_pattern_t* bark = cairo_pattern_create_linear(x - trunkW, 0, x + trunkW, 0);
+    cairo_pattern_add_color_stop_rgb(bark, 0, 0.52, 0.36, 0.24);
+    cairo_pattern_add_color_stop_rgb(bark, 0.45, 0.40, 0.26, 0.16);
+    cairo_pattern_add_color_stop_rgb(bark, 1, 0.26, 0.16, 0.10);
+    cairo_set_source(cr, bark);
     cairo_fill(cr);
+    cairo_pattern_destroy(bark);
     // the crown: overlapping balls, shaded darker to the lower right
     for (int layer = 0; layer < 3; ++layer) {
         Rgba c = scaleRgb(leaves, layer == 0 ? 0.7f : layer == 1 ? 0.9f : 1.15f);

@@ -34,27 +34,48 @@ void darkenBelow(cairo_t* cr, double w, double h, double from, double alpha) {
     cairo_pattern_destroy(g);
 }
 
-// The grove at dusk with trees framing both sides: behind title and loading.
+// A sunny grove with trees framing both sides and a path winding into the
+// meadow: behind the title and the loading screen.
 void groveBackdrop(cairo_t* cr, double w, double h, uint32_t seed) {
-    paintSkyAndHills(cr, w, h, h * 0.42, seed, true);
+    paintSkyAndHills(cr, w, h, h * 0.46, seed, false);
+    // warm light behind the logo
+    cairo_pattern_t* sun = cairo_pattern_create_radial(w / 2, 20, 4, w / 2, 20, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.98, 0.8, 0.9);
+    cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, sun);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sun);
+    // the path
+    cairo_move_to(cr, w * 0.47, h * 0.6);
+    cairo_curve_to(cr, w * 0.42, h * 0.72, w * 0.62, h * 0.8, w * 0.5, h + 2);
+    cairo_line_to(cr, w * 0.72, h + 2);
+    cairo_curve_to(cr, w * 0.76, h * 0.8, w * 0.5, h * 0.72, w * 0.53, h * 0.6);
+    cairo_close_path(cr);
+    setColour(cr, Rgba(226, 196, 140), 0.8);
+    cairo_fill(cr);
     Rng rng(seed);
     for (int i = 0; i < 3; ++i) {
-        paintTree(cr, rng.range(-10, 30) + i * 14, h * 0.9 + i * 6, h * (0.75 + 0.1 * i),
-                  Rgba(50, 120 + i * 12, 60), seed + i);
-        paintTree(cr, w - rng.range(-10, 30) - i * 14, h * 0.9 + i * 6, h * (0.75 + 0.1 * i),
-                  Rgba(46, 116 + i * 12, 62), seed + 10 + i);
+        paintTree(cr, rng.range(-10, 26) + i * 16, h * 0.92 + i * 6, h * (0.72 + 0.1 * i),
+                  Rgba(70, 150 + i * 14, 60), seed + i);
+        paintTree(cr, w - rng.range(-10, 26) - i * 16, h * 0.92 + i * 6, h * (0.72 + 0.1 * i),
+                  Rgba(66, 146 + i * 14, 62), seed + 10 + i);
     }
-    paintGrassTufts(cr, w, h * 0.8, h + 4, int(w * 0.6), Rgba(60, 120, 60), seed + 3);
-    paintFireflies(cr, w, h, int(w / 14), seed + 4);
+    paintGrassTufts(cr, w, h * 0.78, h + 4, int(w * 0.6), Rgba(70, 150, 60), seed + 3);
+    const Rgba petals[4] = {Rgba(255, 130, 160), Rgba(255, 236, 110), Rgba(200, 170, 255), Rgba(255, 255, 255)};
+    for (int i = 0; i < int(w / 10); ++i) {
+        double x = rng.range(0, float(w));
+        double y = h * 0.86 + rng.range(0, float(h * 0.14));
+        paintFlower(cr, x, y, rng.range(1.6f, 2.8f), petals[rng.below(4)], Rgba(250, 190, 60));
+    }
 }
 
 void logo(cairo_t* cr, double cx, double baseline, double size) {
     TextStyle style;
     style.face = Typeface::Logo;
     style.size = size;
-    style.top = Rgba(255, 250, 170);
-    style.bottom = Rgba(130, 220, 60);
-    style.outline = Rgba(24, 60, 24);
+    style.top = Rgba(255, 236, 110);
+    style.bottom = Rgba(96, 196, 48);
+    style.outline = Rgba(28, 58, 22);
     style.outlineWidth = size * 0.06;
     style.shadow = Rgba(0, 0, 0, 110);
     style.shadowOffset = size * 0.06;
@@ -80,7 +101,7 @@ Image titlePicture(const ScreenLayout& l, bool loading) {
     cairo_t* cr = canvas.cr();
     double w = l.unitsWide(), h = l.unitsHigh();
     groveBackdrop(cr, w, h, loading ? 33 : 21);
-    darkenBelow(cr, w, h, 62, 0.55);
+    darkenBelow(cr, w, h, 62, 0.42);
     logo(cr, w / 2, 48, 46);
     if (loading) {
         TextStyle s = plainHeading(16);

@@ -134,10 +134,12 @@ bool wallCovers(int mask, int x, int y) {
     }
     if (inX) return y == 0 ? up : down;
     if (inY) return x == 0 ? left : right;
-    // The tile's corner pixels stay open: whether the diagonal neighbour is a
-    // wall is not known to the piece, and where two joins meet at an inner
-    // corner the open pixel is exactly what keeps the margin even.
-    return false;
+    // The tile's corner pixel is wall when both sides it touches continue:
+    // four pieces around a solid block then close without a hole. (Whether
+    // the diagonal neighbour is wall is not known to the piece; at the inner
+    // corner of an L this leaves one outline pixel in the corner.)
+    bool h = x == 0 ? left : right, v = y == 0 ? up : down;
+    return h && v;
 }
 
 IndexedImage wallSheet(int style) {

@@ -155,6 +155,10 @@ std::vector<SourceLevel> readLevelSources(const std::string& dir, std::vector<st
     std::vector<SourceLevel> levels;
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            errors.push_back(file.filename().string() + ": cannot be read");
+            continue;
+        }
         std::stringstream text;
         text << in.rdbuf();
         parseLevelSource(text.str(), file.filename().string(), levels, errors);

@@ -110,7 +110,8 @@ private:
                                                      " can never reach the player");
             else if (steps <= kSafeStartSteps)
                 add(IssueKind::EnemyNearStart, what + " at " + tileName(slot.col, slot.row) + " is only " +
-                                                   std::to_string(steps) + " steps from the player start");
+                                                   std::to_string(steps) + (steps == 1 ? " step" : " steps") +
+                                                   " from the player start");
         }
     }
 

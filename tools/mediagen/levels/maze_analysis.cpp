@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <random>
 #include <vector>
 
 namespace levelgen {
@@ -50,8 +51,42 @@ int tourLength(const Matrix& d, const std::vector<int>& order) {
     return total;
 }
 
-// Nearest neighbour, then 2-opt reversals and single-point moves until no
-// change helps; both ends stay fixed.
+// Reversals (2-opt) and single-point moves until neither shortens the tour;
+// the first and last points stay where they are.
+void improveTour(const Matrix& d, std::vector<int>& order) {
+    const int n = static_cast<int>(order.size());
+    for (bool improved = true; improved;) {
+        improved = false;
+        for (int i = 1; i + 1 < n; ++i) {
+            for (int j = i + 1; j + 1 < n; ++j) {
+                const int a = order[i - 1], b = order[i], c = order[j], e = order[j + 1];
+                if (d[a][c] + d[b][e] < d[a][b] + d[c][e]) {
+                    std::reverse(order.begin() + i, order.begin() + j + 1);
+                    improved = true;
+                }
+            }
+        }
+        for (int i = 1; i + 1 < n; ++i) {
+            const int p = order[i];
+            const int removed = d[order[i - 1]][p] + d[p][order[i + 1]] - d[order[i - 1]][order[i + 1]];
+            for (int j = 1; j < n; ++j) {
+                // Insert p between order[j - 1] and order[j], both other than p.
+                if (j == i || j == i + 1) continue;
+                const int added = d[order[j - 1]][p] + d[p][order[j]] - d[order[j - 1]][order[j]];
+                if (added < removed) {
+                    order.erase(order.begin() + i);
+                    order.insert(order.begin() + (j > i ? j - 1 : j), p);
+                    improved = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Nearest neighbour, improved, then a fixed number of random kicks (three
+// inner segments swapped) each followed by improvement, keeping the best.
+// The generator is seeded so the same maze always gets the same figure.
 int estimatedTour(const Matrix& d) {
     const int n = static_cast<int>(d.size());
     std::vector<int> order{0};
@@ -65,31 +100,27 @@ int estimatedTour(const Matrix& d) {
         order.push_back(pick);
     }
     order.push_back(n - 1);
+    improveTour(d, order);
 
-    int length = tourLength(d, order);
-    for (bool improved = true; improved;) {
-        improved = false;
-        for (int i = 1; i + 1 < n; ++i) {
-            for (int j = i + 1; j + 1 < n; ++j) {
-                std::reverse(order.begin() + i, order.begin() + j + 1);
-                const int tried = tourLength(d, order);
-                if (tried < length) { length = tried; improved = true; }
-                else std::reverse(order.begin() + i, order.begin() + j + 1);
-            }
-        }
-        for (int i = 1; i + 1 < n; ++i) {
-            for (int j = 1; j + 1 < n; ++j) {
-                if (i == j) continue;
-                std::vector<int> moved = order;
-                const int point = moved[i];
-                moved.erase(moved.begin() + i);
-                moved.insert(moved.begin() + j, point);
-                const int tried = tourLength(d, moved);
-                if (tried < length) { length = tried; order = moved; improved = true; }
-            }
+    std::vector<int> best = order;
+    int bestLength = tourLength(d, best);
+    std::mt19937 random(12345);
+    const int inner = n - 2;
+    for (int kick = 0; inner >= 4 && kick < 200; ++kick) {
+        std::vector<int> tried = best;
+        int cut[3];
+        for (int& c : cut) c = 1 + static_cast<int>(random() % static_cast<unsigned>(inner - 1));
+        std::sort(cut, cut + 3);
+        if (cut[0] == cut[1] || cut[1] == cut[2]) continue;
+        std::rotate(tried.begin() + cut[0], tried.begin() + cut[1], tried.begin() + cut[2]);
+        improveTour(d, tried);
+        const int length = tourLength(d, tried);
+        if (length < bestLength) {
+            bestLength = length;
+            best = tried;
         }
     }
-    return length;
+    return bestLength;
 }
 
 }  // namespace
