@@ -3,7 +3,8 @@
 # the maze with the arrow keys, the quit question opened with a click on the
 # "X" and answered "Yes" with a click, the continue file it leaves, closing
 # the window; then a second run that continues the game where it was left,
-# and "Exit".
+# continues it again to walk with the mouse on the maze's click zones, and
+# ends with "Exit".
 E2E_NAME="${E2E_NAME:-play}"
 source "$(dirname "$0")/lib.sh"
 
@@ -100,6 +101,35 @@ differ=$(awk 'NR == FNR { for (i = 1; i <= NF; i++) a[i] = $i; next }
           "$WORK/first.tll" "$CONT")
 [ -z "$differ" ] || fail "the continued game is not the one that was left:
 $differ"
+
+# Continue once more and walk with the mouse alone: holding the button in a
+# zone of the cross over the maze walks that way, as a finger on the
+# handheld's touch screen does.
+press Down               # "Continue"
+cp "$WORK/settled.xwd" "$WORK/before.xwd"
+xdotool key Return
+open_quit_question
+click "$NO_X" 138
+hold() {
+    xdotool mousemove --window "$WINDOW" $(($1 * SCALE)) $(($2 * SCALE)) mousedown 1
+    sleep 1
+    xdotool mouseup 1
+}
+hold 200 120             # right of the centre square
+hold 120 200             # below it
+hold 40 120              # left
+hold 120 40              # above
+open_quit_question
+shot "walked-by-mouse"
+rm -f "$CONT"
+cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
+click "$YES_X" 138
+wait_file "$CONT"
+settle "$WORK/quit-question.xwd"
+check_continue_file "$CONT"
+[ "$(item "$CONT" 7)" -gt "$(item "$WORK/first.tll" 7)" ] ||
+    fail "no step was counted: the click zones did not walk the figure"
+log "continue file: $(item "$CONT" 7) steps after walking by mouse"
 
 press Down Down Down Down  # "Exit"
 xdotool key Return
