@@ -7,3 +7,8 @@ void drawPlayer();
 void drawEnemies();
 void drawHud();           // the "X" (may open the quit question), score and lives
 void drawScorePopups();   // draws and ages the floating scores
+
+// The still part of the maze (panel, level picture, walls, shadows) is kept
+// composed between frames; off, every frame draws it afresh. The screen is
+// the same either way.
+void setMazeCaching(bool enabled);

@@ -55,6 +55,12 @@ void videoInit(const char* caption, int width, int height) {
     SDL_ShowCursor(0);
     if (SDL_InitSubSystem(SDL_INIT_TIMER) < 0)
         std::fprintf(stderr, "Couldn't initialize SDL_Timer: %s\n", SDL_GetError());
+    // The game paces itself with SDL_GetTicks and SDL_Delay alone, which work
+    // without the timer part. Running, SDL 1.2 keeps a thread that wakes every
+    // millisecond to look for timers the game never sets - more of the
+    // processor than all the game's drawing at rest - so it goes again.
+    else
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
 
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info && info->vfmt && info->vfmt->BitsPerPixel <= 8) say("forced 16 bpp mode\n");

@@ -1,0 +1,217 @@
+// Cost of the game's own frames on the generated media at scales 1, 2 and 3
+// (screens of 320 x 240 times the scale): a busy play frame, a crossfade
+// between statistics pages, one menu entry's text, level set-up and the whole
+// asset load, each next to the floor - one full-screen blit and a flip.
+//
+// The media sets come from GROVETIDE_BENCH_MEDIA (a folder holding scale1,
+// scale2 and scale3), else from the folders the build generated.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/game_context.h"
+#include "core/media_paths.h"
+#include "core/state_handlers.h"
+#include "core/startup.h"
+#include "game/level_setup.h"
+#include "game/statistics.h"
+#include "platform/video.h"
+
+#ifndef GROVETIDE_BENCH_MEDIA_ROOT
+#define GROVETIDE_BENCH_MEDIA_ROOT "bench-media"
+#endif
+
+namespace {
+
+std::string mediaFor(int scale) {
+    const char* root = std::getenv("GROVETIDE_BENCH_MEDIA");
+    return std::string(root ? root : GROVETIDE_BENCH_MEDIA_ROOT) + "/scale" + std::to_string(scale) + "/";
+}
+
+void pushKey(Uint8 type, SDLKey sym) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    SDL_PushEvent(&event);
+}
+
+void drainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+int loadedScale = 0;
+int loadedWidth = 0;
+
+// Every asset loaded once per scale, the sound question answered by a queued
+// Return.
+void loadAll() {
+    drainEvents();
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    loadAssets();
+    pushKey(SDL_KEYUP, SDLK_RETURN);
+    game.input.poll();
+    drainEvents();
+    game.input.clearKeys();
+}
+
+// The game at this scale: screen, media, every asset. False when the media set
+// is missing.
+bool openGame(benchmark::State& state, int scale) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Other benchmarks open screens of their own; the assets stay usable as
+    // long as the screen has the size they were loaded for.
+    if (loadedScale == scale && game.video.screen && game.video.screen->w == loadedWidth) {
+        game.scale = scale;
+        return true;
+    }
+    const std::string dir = mediaFor(scale);
+    game.mediaDirString = dir;
+    std::snprintf(game.mediaDir, sizeof game.mediaDir, "%s", dir.c_str());
+    std::FILE* config = std::fopen((dir + "config.tll").c_str(), "rb");
+    if (!config) {
+        state.SkipWithError(("no media set in " + dir).c_str());
+        return false;
+    }
+    std::fclose(config);
+    readConfig();
+    if (game.video.screen) freeBackBuffers();
+    videoInit("Grovetide", game.screenWidth, game.screenHeight);
+    frameTimerSet(1000 / game.fps);
+    game.input.init();
+    game.running = true;
+    loadAll();
+    loadedScale = scale;
+    loadedWidth = game.video.screen->w;
+    return true;
+}
+
+// The first playable level with the most enemies (fourteen in the game's set).
+int busiestLevel() {
+    int best = 0, most = -1;
+    for (int level = 0; level < 59; ++level) {
+        int count = 0;
+        for (int i = 0; i < EnemySlots; ++i) {
+            const int kind = game.play.levelStore[level].slots[i + 2].kind;
+            count += kind >= 1 && kind <= EnemyKinds;
+        }
+        if (count > most) most = count, best = level;
+    }
+    return best;
+}
+
+void enterPlay(int level) {
+    game.state = "gra";
+    game.subState = "";
+    game.play.levelIndex = level;
+    game.play.lives = 9;
+    game.play.quitQuestionOpen = false;
+    setupLevel();
+}
+
+void Floor(benchmark::State& state) {
+    if (!openGame(state, static_cast<int>(state.range(0)))) return;
+    SDL_Surface* picture = SDL_DisplayFormat(game.video.screen);
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 140, 60));
+    for (auto _ : state) {
+        SDL_Rect target = {0, 0, 0, 0};
+        SDL_BlitSurface(picture, nullptr, game.video.screen, &target);
+        SDL_Flip(game.video.screen);
+    }
+    SDL_FreeSurface(picture);
+}
+
+// Fourteen enemies walking, pop-ups drifting, the exit countdown with its two
+// streams, the smoke and the big digit - the most a play frame ever draws.
+void BusyPlayFrame(benchmark::State& state) {
+    if (!openGame(state, static_cast<int>(state.range(0)))) return;
+    std::srand(99);
+    const int level = busiestLevel();
+    enterPlay(level);
+    game.play.fruitsLeft = 0;
+    auto upkeep = [&] {
+        PlayState& play = game.play;
+        if (game.state != "gra" || !game.subState.empty()) {
+            enterPlay(level);
+            play.fruitsLeft = 0;
+        }
+        play.lives = 9;
+        if (play.exitCountdown > 0 && play.exitCountdown < 30) play.exitCountdown += 200;
+        if (play.scorePopups.size() < 6 && play.playFrames % 5 == 0) {
+            ScorePopup popup;
+            popup.x = static_cast<float>((std::rand() % 200) * game.scale);
+            popup.y = static_cast<float>((std::rand() % 200) * game.scale);
+            popup.value = 100;
+            play.scorePopups.push_back(popup);
+        }
+    };
+    for (int i = 0; i < 60; ++i) {
+        upkeep();
+        runFrame();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        upkeep();
+        state.ResumeTiming();
+        runFrame();
+    }
+}
+
+// A middle frame of the crossfade onto the last statistics page.
+void StatisticsCrossfadeFrame(benchmark::State& state) {
+    if (!openGame(state, static_cast<int>(state.range(0)))) return;
+    enterPlay(4);
+    game.play.levelIndex = 4;
+    levelComplete();
+    for (int n = 1; n <= 4; ++n) statisticsStep(n);
+    for (auto _ : state) {
+        game.fader.counter = game.fader.frames / 2;
+        game.fader.finished = 0;
+        game.play.phaseTimer = 0;
+        playFrame();
+    }
+    game.subState = "";
+}
+
+// "How to play" in the title menu's font, centred.
+void MenuEntryText(benchmark::State& state) {
+    if (!openGame(state, static_cast<int>(state.range(0)))) return;
+    BitmapFont& font = game.fonts.big;
+    for (auto _ : state) {
+        font.y = static_cast<float>(70 * game.scale);
+        font.DrawText("How to play", 1, 0, 0);
+        benchmark::DoNotOptimize(game.video.screen->pixels);
+    }
+}
+
+// A level's pictures, music and maze, as every level start does.
+void LevelSetup(benchmark::State& state) {
+    if (!openGame(state, static_cast<int>(state.range(0)))) return;
+    int level = 0;
+    for (auto _ : state) {
+        game.play.levelIndex = level;
+        setupLevel();
+        level = (level + 7) % 60;
+    }
+}
+
+// Every asset, from the archive to the sound question's first frame.
+void AssetLoad(benchmark::State& state) {
+    if (!openGame(state, static_cast<int>(state.range(0)))) return;
+    for (auto _ : state) loadAll();
+}
+
+}  // namespace
+
+BENCHMARK(Floor)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyPlayFrame)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatisticsCrossfadeFrame)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MenuEntryText)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelSetup)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(AssetLoad)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,122 @@
+// The maze's walls are kept composed between frames; the screen must be the
+// same, pixel for pixel, as when every frame draws them afresh. A level is
+// played twice from the same seed with the same scripted walking, through its
+// countdown, the statistics pages and into the next level with its new walls,
+// and every frame's screen is compared.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "core/game_context.h"
+#include "core/media_paths.h"
+#include "core/startup.h"
+#include "core/state_handlers.h"
+#include "game/level_setup.h"
+#include "game/play_screen.h"
+#include "support/test_support.h"
+
+using namespace testing_support;
+
+namespace {
+
+void noSleep(unsigned) {}
+
+bool generatedMediaComplete() {
+    const std::filesystem::path dir = generatedMediaDir();
+    return std::filesystem::exists(dir / "gfx.def") && std::filesystem::exists(dir / "data.lvl");
+}
+
+// One fingerprint of the screen's pixels, row by row (the pitch's padding left out).
+std::uint64_t screenPrint() {
+    SDL_Surface* screen = game.video.screen;
+    std::uint64_t hash = 1469598103934665603ull;
+    const int rowBytes = screen->w * screen->format->BytesPerPixel;
+    for (int y = 0; y < screen->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(screen->pixels) + y * screen->pitch;
+        for (int i = 0; i < rowBytes; ++i) hash = (hash ^ row[i]) * 1099511628211ull;
+    }
+    return hash;
+}
+
+void pushKey(Uint8 type, SDLKey sym) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    SDL_PushEvent(&event);
+}
+
+class MazeCacheTest : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        if (!generatedMediaComplete()) GTEST_SKIP() << "the generated media set is not built";
+    }
+    void TearDown() override { setMazeCaching(true); }
+
+    // Plays from level 3: random walking, then the fruits counted as eaten so
+    // the countdown runs out, the statistics pages, the next level's opening
+    // and some of its play. One fingerprint per frame.
+    std::vector<std::uint64_t> playedLevel(bool caching) {
+        // Both runs start from a fresh game with everything loaded.
+        const auto [width, height] = GetParam();
+        startHeadless(width, height, 1);
+        useMediaDir(generatedMediaDir());
+        game.timer.sleep = noSleep;
+        pushButtonDown(12);  // "Yes" to the sound question
+        loadAssets();
+        pushButtonUp(12);
+        game.input.poll();
+        drainEvents();
+        setMazeCaching(caching);
+        std::srand(1234);
+        game.state = "gra";
+        game.subState = "";
+        game.play.levelIndex = 2;
+        game.play.lives = 9;
+        game.play.score = 0;
+        game.play.bonusLifeCounter = 0;
+        game.play.quitQuestionOpen = false;
+        setupLevel();
+        static const SDLKey Keys[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+        SDLKey held = SDLK_UNKNOWN;
+        std::vector<std::uint64_t> prints;
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (frame % 7 == 0) {
+                if (held != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held);
+                held = Keys[(frame / 7 * 5 + frame / 11) % 4];
+                pushKey(SDL_KEYDOWN, held);
+            }
+            if (frame == 150 && game.subState.empty()) game.play.fruitsLeft = 0;
+            game.play.lives = 9;
+            runFrame();
+            prints.push_back(screenPrint());
+        }
+        if (held != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held);
+        drainEvents();
+        return prints;
+    }
+};
+
+TEST_P(MazeCacheTest, ScreenIsTheSameWithAndWithoutTheComposedMaze) {
+    const std::vector<std::uint64_t> drawn = playedLevel(false);
+    const int startLevel = 2;
+    const int reachedLevel = game.play.levelIndex;
+    const std::vector<std::uint64_t> composed = playedLevel(true);
+    ASSERT_EQ(game.play.levelIndex, reachedLevel);
+    // The run must have left its first level, so the walls changed under the cache.
+    EXPECT_GT(reachedLevel, startLevel);
+    ASSERT_EQ(drawn.size(), composed.size());
+    for (std::size_t frame = 0; frame < drawn.size(); ++frame)
+        ASSERT_EQ(drawn[frame], composed[frame]) << "first different screen in frame " << frame;
+}
+
+// The handheld screen, the wide handheld's, and one where the panel sits
+// below the maze.
+INSTANTIATE_TEST_SUITE_P(Screens, MazeCacheTest,
+                         ::testing::Values(std::make_pair(320, 240), std::make_pair(480, 272),
+                                           std::make_pair(400, 300)));
+
+}  // namespace

@@ -1,0 +1,494 @@
+// Headless driver: runs the real game (real handlers, real media, SDL's dummy
+// video driver) in a few chosen situations without the frame wait and reports
+// what each frame costs next to the floor - one full-screen blit and a flip on
+// the same screen - together with start-up, heap allocations and memory.
+//
+//   grovetide_driver --media DIR [--frames N] [--seed S] [--level L]
+//                    [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]
+//
+// --paced runs each chosen state with the real frame timer for that many
+// seconds instead and reports the processor share the process used.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/frame_timer.h"
+#include "core/game_context.h"
+#include "core/media_paths.h"
+#include "core/startup.h"
+#include "core/state_handlers.h"
+#include "game/level_setup.h"
+#include "game/play_screen.h"
+#include "game/statistics.h"
+
+// ---------------------------------------------------------------------------
+// Every heap allocation goes through here and is counted per thread, so that
+// the music's mixing on the audio thread does not count as the game's.
+namespace {
+thread_local std::size_t allocationCount = 0;
+void* allocate(std::size_t size) {
+    ++allocationCount;
+    if (size == 0) size = 1;
+    if (void* p = std::malloc(size)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+struct Options {
+    std::string media;
+    int frames = 1500;
+    unsigned seed = 1;
+    int level = -1;
+    std::string states = "title,play,busy,stats";
+    double pacedSeconds = 0;
+    bool mazeCache = true;
+};
+
+struct Figures {
+    std::string name;
+    std::vector<double> costs;  // microseconds per frame
+    std::size_t allocations = 0;
+    double cpuShare = -1;       // paced runs only
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+double mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+long peakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void pushKey(Uint8 type, SDLKey sym) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    SDL_PushEvent(&event);
+}
+
+void drainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Situations. Each has a set-up and a per-frame step that scripts the input
+// and keeps the game in that situation; the frame itself is runFrame().
+
+struct Situation {
+    const char* name;
+    std::function<void()> enter;
+    std::function<void()> beforeFrame;  // input and upkeep, not timed
+};
+
+// Seeded random walking: now and then a direction key goes down, the previous
+// one up.
+class RandomWalker {
+public:
+    void step() {
+        if (std::rand() % 6 != 0) return;
+        static const SDLKey Keys[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+        if (held_ != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held_);
+        held_ = Keys[std::rand() % 4];
+        pushKey(SDL_KEYDOWN, held_);
+    }
+    void release() {
+        if (held_ != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held_);
+        held_ = SDLK_UNKNOWN;
+    }
+
+private:
+    SDLKey held_ = SDLK_UNKNOWN;
+};
+
+RandomWalker walker;
+
+int enemiesIn(int levelIndex) {
+    int count = 0;
+    for (int i = 0; i < EnemySlots; ++i) {
+        const int kind = game.play.levelStore[levelIndex].slots[i + 2].kind;
+        if (kind >= 1 && kind <= EnemyKinds) ++count;
+    }
+    return count;
+}
+
+// The first playable level with the most enemies.
+int busiestLevel() {
+    int best = 0;
+    for (int level = 0; level < 59; ++level) {
+        if (enemiesIn(level) > enemiesIn(best)) best = level;
+    }
+    return best;
+}
+
+// Straight into the play phase of a level, as if its opening had just ended.
+void enterPlay(int levelIndex) {
+    drainEvents();
+    walker.release();
+    game.state = "gra";
+    game.subState = "";
+    PlayState& play = game.play;
+    play.levelIndex = levelIndex;
+    play.lives = 9;
+    play.score = 0;
+    play.quitQuestionOpen = false;
+    setupLevel();
+    game.input.clearKeys();
+    game.input.clearClick();
+}
+
+bool inPlayPhase() { return game.state == "gra" && game.subState.empty() && !game.play.quitQuestionOpen; }
+
+// A pop-up for every fruit kind eaten lately: keeps a handful alive at once.
+void keepPopups() {
+    PlayState& play = game.play;
+    if (play.scorePopups.size() < 6 && play.playFrames % 5 == 0) {
+        ScorePopup popup;
+        popup.x = static_cast<float>((std::rand() % 200) * game.scale);
+        popup.y = static_cast<float>((std::rand() % 200) * game.scale);
+        popup.value = 100 * (1 + std::rand() % 9);
+        play.scorePopups.push_back(popup);
+    }
+}
+
+Situation titleMenu() {
+    return {"title",
+            [] {
+                drainEvents();
+                game.state = "init_intro";
+                game.subState = "";
+                // Past the picture's fade-in: the menu at rest.
+                for (int i = 0; i < 3 * game.fps && game.subState != "intro"; ++i) runFrame();
+            },
+            [] {
+                if (game.state != "intro" || game.subState != "intro") {
+                    game.state = "init_intro";
+                    for (int i = 0; i < 3 * game.fps && game.subState != "intro"; ++i) runFrame();
+                }
+            }};
+}
+
+Situation playing(int level) {
+    return {"play", [level] { enterPlay(level); },
+            [level] {
+                if (!inPlayPhase()) enterPlay(level);
+                game.play.lives = 9;
+                walker.step();
+            }};
+}
+
+// Fourteen enemies, pop-ups, and the exit countdown with its streams, smoke
+// and digit, while the player walks about.
+Situation busy(int level) {
+    return {"busy",
+            [level] {
+                enterPlay(level);
+                game.play.fruitsLeft = 0;
+            },
+            [level] {
+                if (!inPlayPhase()) {
+                    enterPlay(level);
+                    game.play.fruitsLeft = 0;
+                }
+                PlayState& play = game.play;
+                play.lives = 9;
+                // Keep the countdown running: never let it reach its end.
+                if (play.exitCountdown > 0 && play.exitCountdown < 30) play.exitCountdown += 200;
+                keepPopups();
+                walker.step();
+            }};
+}
+
+// The statistics pages crossfading in, one after the other, over and over.
+Situation statistics(int level) {
+    return {"stats",
+            [level] {
+                enterPlay(level);
+                walker.release();
+                drainEvents();
+                game.play.levelIndex = level - 1 < 0 ? 0 : level - 1;
+                levelComplete();
+            },
+            [level] {
+                const bool inStats = game.state == "gra" && game.subState.rfind("przejscie level stat", 0) == 0;
+                const bool waiting = game.subState == "przejscie level stat5" && game.fader.finished == 1;
+                if (!inStats || waiting) {
+                    game.state = "gra";
+                    game.play.levelIndex = level - 1 < 0 ? 0 : level - 1;
+                    game.play.bonusLifeCounter = 0;
+                    levelComplete();
+                }
+            }};
+}
+
+// ---------------------------------------------------------------------------
+
+// The reference frame: one full-screen surface onto the screen, then a flip.
+Figures measureFloor(int frames) {
+    Figures figures{"floor", {}, 0};
+    figures.costs.reserve(static_cast<std::size_t>(frames));
+    SDL_Surface* picture = SDL_DisplayFormat(game.video.screen);
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 140, 60));
+    for (int i = 0; i < 20; ++i) {
+        SDL_BlitSurface(picture, nullptr, game.video.screen, nullptr);
+        SDL_Flip(game.video.screen);
+    }
+    const std::size_t before = allocationCount;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = Clock::now();
+        SDL_Rect target = {0, 0, 0, 0};
+        SDL_BlitSurface(picture, nullptr, game.video.screen, &target);
+        SDL_Flip(game.video.screen);
+        figures.costs.push_back(microsSince(start));
+    }
+    figures.allocations = allocationCount - before;
+    SDL_FreeSurface(picture);
+    return figures;
+}
+
+Figures measure(const Situation& situation, int frames) {
+    Figures figures{situation.name, {}, 0};
+    figures.costs.reserve(static_cast<std::size_t>(frames));
+    situation.enter();
+    // Warm-up: pools fill, caches settle.
+    for (int i = 0; i < 100; ++i) {
+        situation.beforeFrame();
+        runFrame();
+    }
+    for (int i = 0; i < frames; ++i) {
+        situation.beforeFrame();
+        const std::size_t before = allocationCount;
+        const auto start = Clock::now();
+        runFrame();
+        figures.costs.push_back(microsSince(start));
+        figures.allocations += allocationCount - before;
+    }
+    walker.release();
+    return figures;
+}
+
+// The real main loop with its frame timer for a while; the share of one core
+// the process used meanwhile.
+Figures measurePaced(const Situation& situation, double seconds) {
+    Figures figures{situation.name, {}, 0};
+    figures.costs.reserve(static_cast<std::size_t>(seconds * 100));
+    situation.enter();
+    frameTimerStart();
+    const double cpuStart = processorSeconds();
+    const auto start = Clock::now();
+    while (microsSince(start) < seconds * 1e6) {
+        situation.beforeFrame();
+        const auto frameStart = Clock::now();
+        runFrame();
+        figures.costs.push_back(microsSince(frameStart));
+        frameTimerWait();
+    }
+    const double wall = microsSince(start) / 1e6;
+    figures.cpuShare = 100.0 * (processorSeconds() - cpuStart) / wall;
+    walker.release();
+    return figures;
+}
+
+// The picture files start-up decodes, in its order.
+const char* const StartupPictures[] = {
+    "loading.jpg", "pelwod.jpg", "fruits.png", "ja.png", "ja_in.png", "part2.bmp", "part.png", "smoke.png",
+    "exit.png", "enemy_cos2.png", "enemy_zolw.png", "enemy_cos4.png", "enemy.png", "enemy_cos.png",
+    "enemy_gasienica.png", "enemy_glizda.png", "enemy_pajak.png", "enemy_tugrys.png", "enemy_zuk.png",
+    "back_x1.jpg", "BahamasHeavy22.png", "chalk14bold.bmp", "MaszynaAEG28Bold.bmp", "MaszynaAEG16Bold.bmp",
+    "BNJinx100.bmp", "tytulowa.jpg", "code.jpg", "level_stats.jpg", "level_stats2.png", "level_stats3.png",
+    "level_stats4.jpg",
+};
+
+// SDL_image alone: each of those files read and decoded, nothing else.
+double decodeOnlyMicros() {
+    const auto start = Clock::now();
+    for (const char* name : StartupPictures) {
+        SDL_Surface* image = nullptr;
+        if (game.pack.entryCount != 0) {
+            size_t size = 0;
+            unsigned char* bytes = game.pack.ReadEntry(game.pack.Find(name), &size);
+            if (bytes) {
+                SDL_RWops* stream = SDL_RWFromMem(bytes, static_cast<int>(size));
+                image = IMG_Load_RW(stream, 1);
+                std::free(bytes);
+            }
+        } else {
+            const std::string path = std::string(game.mediaDir) + name;
+            image = IMG_Load(path.c_str());
+        }
+        if (!image) std::fprintf(stderr, "driver: could not decode %s\n", name);
+        SDL_FreeSurface(image);
+    }
+    return microsSince(start);
+}
+
+// Start-up to the sound question: every asset loaded, the question drawn once
+// (a queued Return answers it in its first frame).
+double startupMicros() {
+    drainEvents();
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    const auto start = Clock::now();
+    loadAssets();
+    const double micros = microsSince(start);
+    pushKey(SDL_KEYUP, SDLK_RETURN);
+    game.input.poll();
+    drainEvents();
+    game.input.clearKeys();
+    return micros;
+}
+
+void report(const Figures& figures, const Figures& floor) {
+    const double floorMedian = percentile(floor.costs, 0.5);
+    const double median = percentile(figures.costs, 0.5);
+    const double p99 = percentile(figures.costs, 0.99);
+    const double average = mean(figures.costs);
+    std::printf("%-6s frames %6zu  median %8.1f us  p99 %8.1f us  fps %8.0f  x floor %5.2f  allocs/frame %.3f",
+                figures.name.c_str(), figures.costs.size(), median, p99, average > 0 ? 1e6 / average : 0,
+                floorMedian > 0 ? median / floorMedian : 0,
+                figures.costs.empty() ? 0.0
+                                      : static_cast<double>(figures.allocations) /
+                                            static_cast<double>(figures.costs.size()));
+    if (figures.cpuShare >= 0) std::printf("  cpu %.2f%%", figures.cpuShare);
+    std::printf("\n");
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
+        if (arg == "--media") options.media = value();
+        else if (arg == "--frames") options.frames = std::atoi(value());
+        else if (arg == "--seed") options.seed = static_cast<unsigned>(std::atoi(value()));
+        else if (arg == "--level") options.level = std::atoi(value());
+        else if (arg == "--states") options.states = value();
+        else if (arg == "--paced") options.pacedSeconds = std::atof(value());
+        else if (arg == "--no-maze-cache") options.mazeCache = false;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
+            return false;
+        }
+    }
+    if (options.media.empty()) {
+        std::fprintf(stderr,
+                     "usage: grovetide_driver --media DIR [--frames N] [--seed S] [--level L]\n"
+                     "                        [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]\n");
+        return false;
+    }
+    if (options.media.back() != '/') options.media += '/';
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) return 2;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    game.mediaDirString = options.media;
+    std::snprintf(game.mediaDir, sizeof game.mediaDir, "%s", options.media.c_str());
+    readConfig();
+    setMazeCaching(options.mazeCache);
+
+    const auto startupBegin = Clock::now();
+    videoInit("Grovetide", game.screenWidth, game.screenHeight);
+    frameTimerSet(1000 / game.fps);
+    frameTimerStart();
+    game.running = true;
+    game.input.init();
+    const double platformMicros = microsSince(startupBegin);
+    std::vector<double> startups{startupMicros()};
+    std::srand(options.seed);
+
+    // Taken in turns, so that a busier moment of the machine hits both alike.
+    std::vector<double> decodes;
+    for (int i = 0; i < 7; ++i) {
+        decodes.push_back(decodeOnlyMicros());
+        startups.push_back(startupMicros());
+    }
+    const double first = startups.front();
+    startups.erase(startups.begin());
+    const double startupMedian = percentile(startups, 0.5);
+    const double decodeMedian = percentile(decodes, 0.5);
+
+    std::printf("screen %dx%d scale %d\n", game.screenWidth, game.screenHeight, game.scale);
+    std::printf("start-up: platform %.1f ms, assets to the sound question %.1f ms (first %.1f ms), "
+                "decoding alone %.1f ms, ratio %.2f\n",
+                platformMicros / 1000, startupMedian / 1000, first / 1000, decodeMedian / 1000,
+                decodeMedian > 0 ? startupMedian / decodeMedian : 0);
+
+    const int level = options.level >= 0 ? options.level : busiestLevel();
+    std::printf("level %d (%d enemies)\n", level + 1, enemiesIn(level));
+
+    std::vector<Situation> situations;
+    std::string list = options.states + ",";
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = list.find(',', at);
+        const std::string name = list.substr(at, comma - at);
+        at = comma + 1;
+        if (name == "title") situations.push_back(titleMenu());
+        else if (name == "play") situations.push_back(playing(level));
+        else if (name == "busy") situations.push_back(busy(level));
+        else if (name == "stats") situations.push_back(statistics(level));
+        else if (!name.empty()) std::fprintf(stderr, "unknown state %s\n", name.c_str());
+    }
+
+    // Each situation is compared with a floor measured right before it, so
+    // that a machine busy with other work weighs on both alike.
+    for (const Situation& situation : situations) {
+        const Figures floor = measureFloor(options.frames);
+        report(floor, floor);
+        const Figures figures = options.pacedSeconds > 0 ? measurePaced(situation, options.pacedSeconds)
+                                                         : measure(situation, options.frames);
+        report(figures, floor);
+    }
+    std::printf("peak resident memory %.1f MB\n", static_cast<double>(peakResidentKb()) / 1024.0);
+    return 0;
+}
