@@ -16,7 +16,9 @@ packages=(
   # independent checks of the generated media
   openmpt123 sox
   # real-window end-to-end tests
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps libx11-dev
+  # checking the installed menu entry
+  desktop-file-utils
   # fuzzers and sanitizer builds
   clang-14 libclang-rt-14-dev
 )

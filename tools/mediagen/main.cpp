@@ -1,5 +1,7 @@
 // mediagen --scale S --out DIR [--width W --height H] [--levels DIR] [--preview FILE.png]
-// Writes a complete media directory for scale S and a W x H screen.
+// mediagen --icon FILE.png
+// Writes a complete media directory for scale S and a W x H screen, or only
+// the desktop icon.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +15,8 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: mediagen --scale S --out DIR [--width W --height H] [--levels DIR] "
-                 "[--preview FILE.png]\n");
+                 "[--preview FILE.png]\n"
+                 "       mediagen --icon FILE.png\n");
 }
 
 bool parseInt(const char* text, int& out) {
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(arg, "--out")) options.outDir = value;
         else if (!std::strcmp(arg, "--levels")) options.levelsDir = value;
         else if (!std::strcmp(arg, "--preview")) options.previewFile = value;
+        else if (!std::strcmp(arg, "--icon")) options.iconFile = value;
         else ok = false;
         if (!ok) {
             std::fprintf(stderr, "mediagen: bad argument %s %s\n", arg, value);
@@ -48,6 +52,7 @@ int main(int argc, char** argv) {
         }
         ++i;
     }
+    if (!options.iconFile.empty() && options.outDir.empty()) return writeIcon(options) ? 0 : 1;
     if (options.outDir.empty()) { usage(); return 2; }
     if (!widthGiven) options.width = 320 * options.scale;
     if (!heightGiven) options.height = 240 * options.scale;
@@ -66,5 +71,6 @@ int main(int argc, char** argv) {
     if (!generateAudio(options)) return 1;
     if (!generateLevels(options)) return 1;
     if (!options.previewFile.empty() && !writePreview(options)) return 1;
+    if (!options.iconFile.empty() && !writeIcon(options)) return 1;
     return 0;
 }

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` into a private prefix, the tree it
+# lays down, and the launcher run as two different players: each gets a media
+# folder of links to the (read-only) installed files, and a game quit through
+# the quit question leaves its continue file there, as a real file.
+E2E_NAME="${E2E_NAME:-install}"
+source "$(dirname "$0")/lib.sh"
+
+prepare_media
+PREFIX="$WORK/prefix"
+cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || fail "cmake --install failed: $(cat "$WORK/install.log")"
+
+# ---- the installed tree --------------------------------------------------
+LAUNCHER="$PREFIX/bin/grovetide"
+INSTALLED="$PREFIX/share/grovetide/media"
+DESKTOP="$PREFIX/share/applications/grovetide.desktop"
+ICON="$PREFIX/share/icons/hicolor/64x64/apps/grovetide.png"
+[ -x "$LAUNCHER" ] || fail "no launcher at $LAUNCHER"
+[ -x "$PREFIX/libexec/grovetide/grovetide" ] || fail "no game under libexec"
+diff -r -x .generated -x cont.tll "$BUILD/media" "$INSTALLED" >"$WORK/media.diff" ||
+    fail "the installed media differ from the build's: $(head "$WORK/media.diff")"
+[ ! -e "$INSTALLED/cont.tll" ] || fail "a continue file was installed"
+
+grep -qx "Exec=$LAUNCHER" "$DESKTOP" || fail "the menu entry does not start $LAUNCHER"
+grep -qx "Icon=grovetide" "$DESKTOP" || fail "the menu entry names no icon"
+grep -qx "Type=Application" "$DESKTOP" || fail "the menu entry is no application"
+desktop-file-validate "$DESKTOP" >"$WORK/desktop.log" 2>&1 || fail "the menu entry is not valid: $(cat "$WORK/desktop.log")"
+# A PNG of 64 x 64 pixels: signature, then the IHDR width and height.
+[ "$(od -An -tx1 -N8 "$ICON" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the icon is no PNG"
+[ "$(od -An -tu1 -j16 -N8 "$ICON" | tr -s ' ' | sed 's/^ //')" = "0 0 0 64 0 0 0 64" ] ||
+    fail "the icon is not 64 x 64"
+
+# Nobody may write into the installed tree from here on.
+chmod -R a-w "$PREFIX"
+
+# ---- first player: XDG_DATA_HOME ----------------------------------------
+export HOME="$WORK/home-one"
+export XDG_DATA_HOME="$WORK/data-one"
+mkdir -p "$HOME"
+OWN="$XDG_DATA_HOME/grovetide/media"
+start_x
+start_game "$LAUNCHER"
+settle
+shot "installed-sound-question"
+[ -d "$OWN" ] || fail "the launcher made no media folder in $OWN"
+for file in "$INSTALLED"/*; do
+    link="$OWN/$(basename "$file")"
+    [ -L "$link" ] || fail "$link is not a link"
+    [ "$(readlink -f "$link")" = "$(readlink -f "$file")" ] || fail "$link does not lead to $file"
+done
+
+press Return             # "Enable Sound?" "Yes"
+press Return             # "New game"
+press Return             # "medium"
+cp "$WORK/settled.xwd" "$WORK/before.xwd"
+xdotool key Return       # level 1
+open_quit_question
+cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
+click "$YES_X" 138
+wait_file "$OWN/cont.tll"
+settle "$WORK/quit-question.xwd"
+[ -f "$OWN/cont.tll" ] && [ ! -L "$OWN/cont.tll" ] || fail "the continue file is not a file of the player's own"
+check_continue_file "$OWN/cont.tll"
+[ ! -e "$INSTALLED/cont.tll" ] || fail "the game wrote into the installed media"
+press Down Down Down Down  # "Exit"
+xdotool key Return
+expect_exit 0
+if grep -q "Couldn't" "$WORK/game.err"; then fail "the installed game missed files: $(cat "$WORK/game.err")"; fi
+
+# ---- second player: the default folder under HOME -----------------------
+export HOME="$WORK/home-two"
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
+start_game "$LAUNCHER"
+settle
+[ -L "$HOME/.local/share/grovetide/media/gfx.def" ] || fail "no media folder under $HOME/.local/share/grovetide"
+[ ! -e "$HOME/.local/share/grovetide/media/cont.tll" ] || fail "the second player sees the first one's game"
+# Closing the window while the sound question waits ends the game as well.
+"$CLOSE_WINDOW" "$WINDOW"
+expect_exit 0
+
+log "passed"
