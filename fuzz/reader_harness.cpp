@@ -206,8 +206,12 @@ Outcome imageArchive(const uint8_t* data, size_t size) {
         check(i);
     }
     for (int i = 0; i < pack->entryCount && i < 32; ++i) check(i);
-    check(-1);
-    check(pack->entryCount);
+    // Numbers beyond the index are no entry at all.
+    for (const int outside : {-1, pack->entryCount}) {
+        size_t length = 1;
+        unsigned char* bytes = pack->ReadEntry(outside, &length);
+        require(bytes == nullptr && length == 0, "archive", "an entry outside the index was read");
+    }
     return Outcome::Accepted;
 }
 

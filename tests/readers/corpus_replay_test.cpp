@@ -15,6 +15,11 @@
 #include "core/game_context.h"
 #include "reader_harness.h"
 
+namespace reader_harness {
+// Test names and failures show a reader by its name.
+void PrintTo(const Reader& reader, std::ostream* out) { *out << reader.name; }
+}  // namespace reader_harness
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -39,6 +39,12 @@ namespace {
 
 void noSleep(unsigned) {}
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizerRuns = true;
+#else
+constexpr bool AddressSanitizerRuns = false;
+#endif
+
 long envNumber(const char* name, long fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
@@ -257,7 +263,9 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     }
     // Flat: whatever the game holds after its first screens, it holds no
     // more than a little extra at the end.
-    if (frames > 1500) {
+    // Under AddressSanitizer freed memory waits in quarantine, so resident
+    // memory says nothing there; LeakSanitizer watches for leaks instead.
+    if (frames > 1500 && !AddressSanitizerRuns) {
         EXPECT_LE(residentAtEnd, residentAtStart + 4096) << report.str();
     }
 }
