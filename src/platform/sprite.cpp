@@ -9,6 +9,7 @@
 
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "platform/blit565.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ SDL_Surface* decodeFromPack(const char* fileName) {
     }
     std::free(bytes);
     return image;
-}
-
-bool isScreen565(const SDL_PixelFormat* format) {
-    return format->BytesPerPixel == 2 && format->Rmask == 0xF800 && format->Gmask == 0x07E0 &&
-           format->Bmask == 0x001F && format->Amask == 0;
 }
 
 }  // namespace
@@ -92,89 +88,6 @@ SDL_Surface* toScreenFormat(SDL_Surface* image) {
 }
 
 unsigned spriteLoadCount = 0;
-
-bool blitTranslucent565(SDL_Surface* src, const SDL_Rect* sourceRect, SDL_Surface* dst, SDL_Rect* place) {
-    // Only see-through pictures; an opaque level is a plain copy in SDL and
-    // stays with it, as does everything in other formats.
-    if (!src || !dst || !(src->flags & SDL_SRCALPHA) || (src->flags & SDL_RLEACCEL) || SDL_MUSTLOCK(src) ||
-        SDL_MUSTLOCK(dst) || src->format->alpha == SDL_ALPHA_OPAQUE || !isScreen565(src->format) ||
-        !isScreen565(dst->format) || !src->pixels || !dst->pixels || src == dst)
-        return false;
-    const bool keyed = (src->flags & SDL_SRCCOLORKEY) != 0;
-
-    // Clipping as SDL_BlitSurface clips: to the source picture, then to the
-    // target's clip rectangle; the place gets the size actually drawn.
-    int sx = 0, sy = 0, w = src->w, h = src->h;
-    int dx = place->x, dy = place->y;
-    if (sourceRect) {
-        sx = sourceRect->x;
-        w = sourceRect->w;
-        if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-        w = std::min(w, src->w - sx);
-        sy = sourceRect->y;
-        h = sourceRect->h;
-        if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-        h = std::min(h, src->h - sy);
-    }
-    const SDL_Rect& clip = dst->clip_rect;
-    int cut = clip.x - dx;
-    if (cut > 0) { w -= cut; dx += cut; sx += cut; }
-    cut = dx + w - clip.x - clip.w;
-    if (cut > 0) w -= cut;
-    cut = clip.y - dy;
-    if (cut > 0) { h -= cut; dy += cut; sy += cut; }
-    cut = dy + h - clip.y - clip.h;
-    if (cut > 0) h -= cut;
-    place->x = static_cast<Sint16>(dx);
-    place->y = static_cast<Sint16>(dy);
-    if (w <= 0 || h <= 0) {
-        place->w = place->h = 0;
-        return true;
-    }
-    place->w = static_cast<Uint16>(w);
-    place->h = static_cast<Uint16>(h);
-
-    const int alpha = src->format->alpha;
-    const Uint16 key = static_cast<Uint16>(src->format->colorkey);
-    for (int row = 0; row < h; ++row) {
-        const Uint16* from = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(src->pixels) +
-                                                             (sy + row) * src->pitch) + sx;
-        Uint16* to = reinterpret_cast<Uint16*>(static_cast<Uint8*>(dst->pixels) + (dy + row) * dst->pitch) + dx;
-        if (keyed) {
-            // SDL's keyed blend: each channel widened to eight bits and moved
-            // towards the picture's by alpha/256, rounded, narrowed again.
-            for (int i = 0; i < w; ++i) {
-                const int s = from[i];
-                if (s == key) continue;
-                const int d = to[i];
-                int r = (d >> 8) & 0xF8, g = (d >> 3) & 0xFC, b = (d << 3) & 0xF8;
-                r += ((((s >> 8) & 0xF8) - r) * alpha + 255) >> 8;
-                g += ((((s >> 3) & 0xFC) - g) * alpha + 255) >> 8;
-                b += ((((s << 3) & 0xF8) - b) * alpha + 255) >> 8;
-                to[i] = static_cast<Uint16>(((r & 0xF8) << 8) | ((g & 0xFC) << 3) | ((b & 0xF8) >> 3));
-            }
-        } else if (alpha == 128) {
-            // SDL's half-and-half blend.
-            constexpr Uint32 Mask = 0xF7DE;
-            for (int i = 0; i < w; ++i) {
-                const Uint32 s = from[i], d = to[i];
-                to[i] = static_cast<Uint16>((((s & Mask) + (d & Mask)) >> 1) + (s & d & (~Mask & 0xFFFF)));
-            }
-        } else {
-            // SDL's unkeyed blend: all three channels at once, alpha cut to
-            // five bits.
-            const Uint32 level = static_cast<Uint32>(alpha) >> 3;
-            for (int i = 0; i < w; ++i) {
-                const Uint32 s = (from[i] | (static_cast<Uint32>(from[i]) << 16)) & 0x07E0F81F;
-                Uint32 d = (to[i] | (static_cast<Uint32>(to[i]) << 16)) & 0x07E0F81F;
-                d += (s - d) * level >> 5;
-                d &= 0x07E0F81F;
-                to[i] = static_cast<Uint16>(d | (d >> 16));
-            }
-        }
-    }
-    return true;
-}
 
 sprite::sprite(sprite&& other) noexcept
     : x(other.x), y(other.y), frameWidth(other.frameWidth), frameHeight(other.frameHeight),
@@ -230,6 +143,7 @@ int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int w
 
 void sprite::Blit() {
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
+    if (blit565(surface, nullptr, game.video.screen, &target)) return;
     if (SDL_BlitSurface(surface, nullptr, game.video.screen, &target) < 0)
         std::fputs("Blit error: sprite::Blit()\n", stderr);
 }
@@ -249,7 +163,7 @@ void sprite::ChooseBlit(int number) {
     source.w = toSize(static_cast<int>(frameWidth));
     source.h = toSize(static_cast<int>(frameHeight));
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blitTranslucent565(surface, &source, game.video.screen, &target)) return;
+    if (blit565(surface, &source, game.video.screen, &target)) return;
     if (SDL_BlitSurface(surface, &source, game.video.screen, &target) < 0)
         std::fputs("Blit error: sprite::ChooseBlit(int number)\n", stderr);
 }
@@ -258,7 +172,7 @@ void sprite::BlitPart(int partX, int partY, int partWidth, int partHeight) {
     SDL_Rect source = {toCoord(static_cast<float>(partX)), toCoord(static_cast<float>(partY)),
                        toSize(partWidth), toSize(partHeight)};
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blitTranslucent565(surface, &source, game.video.screen, &target)) return;
+    if (blit565(surface, &source, game.video.screen, &target)) return;
     if (SDL_BlitSurface(surface, &source, game.video.screen, &target) < 0)
         std::fputs("Blit error: sprite::BlitPart(int x, int y, int x1, int y1)\n", stderr);
 }

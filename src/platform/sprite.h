@@ -28,12 +28,6 @@ public:
 // even if a new picture lands at an old one's address.
 extern unsigned spriteLoadCount;
 
-// SDL_BlitSurface for a see-through picture (a level below opaque, with or
-// without a transparent colour) onto a surface, both 16-bit 5-6-5 and
-// unlocked: the same clipping and the same pixels, without SDL's per-blit
-// set-up and format tables. False, with nothing done, for anything else.
-bool blitTranslucent565(SDL_Surface* src, const SDL_Rect* sourceRect, SDL_Surface* dst, SDL_Rect* place);
-
 // SDL_DisplayFormat, with a direct conversion for the pictures that decode to
 // 24-bit colour without transparency (the photographs): the same surface,
 // pixel for pixel, in a fraction of the time.
