@@ -9,6 +9,7 @@
 #include "core/shared_helpers.h"
 #include "game/enemies.h"
 #include "game/screen_layout.h"
+#include "platform/blit565.h"
 
 namespace {
 // The panel's place depends on the screen's layout.
@@ -180,7 +181,7 @@ bool opaque(const sprite& picture) {
 bool copyRect(SDL_Surface* from, SDL_Rect area, SDL_Surface* to) {
     if (area.w == 0 || area.h == 0) return true;
     SDL_Rect target = area;
-    return SDL_BlitSurface(from, &area, to, &target) == 0;
+    return blitSurface(from, &area, to, &target) == 0;
 }
 
 // Brings a tile of the fruit layer up to date: the still picture, then the

@@ -8,14 +8,24 @@ namespace {
 // Eight 5-6-5 pixels side by side; the compiler turns the arithmetic on them
 // into the processor's vector instructions (SSE2, NEON) where it has them.
 typedef Uint16 Pixels8 __attribute__((vector_size(16)));
+typedef Sint16 Signed8 __attribute__((vector_size(16)));
+// Eight 8-8-8-8 pixels.
+typedef Uint32 Wide8 __attribute__((vector_size(32)));
+// Four, for pictures as narrow as the particles.
+typedef Uint16 Pixels4 __attribute__((vector_size(8)));
+typedef Sint16 Signed4 __attribute__((vector_size(8)));
 
-Pixels8 load8(const Uint16* from) {
-    Pixels8 pixels;
+template <typename V>
+V load(const Uint16* from) {
+    V pixels;
     std::memcpy(&pixels, from, sizeof pixels);
     return pixels;
 }
 
-void store8(Uint16* to, Pixels8 pixels) { std::memcpy(to, &pixels, sizeof pixels); }
+template <typename V>
+void store(Uint16* to, V pixels) {
+    std::memcpy(to, &pixels, sizeof pixels);
+}
 
 // The lanes of a where the picture's pixel is the transparent colour, those
 // of b elsewhere (a vector comparison gives all ones or all zeros a lane).
@@ -40,8 +50,8 @@ void blendKeyedRow(const Uint16* from, Uint16* to, int w, Uint16 alpha, Uint16 k
     const Uint16 rest = static_cast<Uint16>(256 - alpha);
     int i = 0;
     for (; i + 8 <= w; i += 8) {
-        const Pixels8 s = load8(from + i), d = load8(to + i);
-        store8(to + i, pickByKey(s, key, d, mixKeyed(s, d, alpha, rest)));
+        const Pixels8 s = load<Pixels8>(from + i), d = load<Pixels8>(to + i);
+        store(to + i, pickByKey(s, key, d, mixKeyed(s, d, alpha, rest)));
     }
     for (; i < w; ++i) {
         if (from[i] != key) to[i] = mixKeyed<Uint16>(from[i], to[i], alpha, rest);
@@ -52,8 +62,8 @@ void blendKeyedRow(const Uint16* from, Uint16* to, int w, Uint16 alpha, Uint16 k
 void copyKeyedRow(const Uint16* from, Uint16* to, int w, Uint16 key) {
     int i = 0;
     for (; i + 8 <= w; i += 8) {
-        const Pixels8 s = load8(from + i), d = load8(to + i);
-        store8(to + i, pickByKey(s, key, d, s));
+        const Pixels8 s = load<Pixels8>(from + i), d = load<Pixels8>(to + i);
+        store(to + i, pickByKey(s, key, d, s));
     }
     for (; i < w; ++i) {
         if (from[i] != key) to[i] = from[i];
@@ -76,29 +86,59 @@ Uint16 gather(Uint32 spreadPixel) { return static_cast<Uint16>(spreadPixel | spr
 // d moved towards s by level/32, level at most 31.
 Uint32 blendSpread(Uint32 s, Uint32 d, Uint32 level) { return (d + ((s - d) * level >> 5)) & 0x07E0F81F; }
 
+// The same blend a channel at a time: the gaps in the spread pixel take each
+// channel's fraction and its borrow, so every channel comes out as
+// d + floor((s - d) * level / 32), which fits sixteen signed bits. The level
+// is one for all pixels or one for each.
+template <typename V, typename Signed, typename Level>
+V mixLevel(V s, V d, Level level) {
+    const Signed sr = reinterpret_cast<Signed>(s >> 11), dr = reinterpret_cast<Signed>(d >> 11);
+    const Signed sg = reinterpret_cast<Signed>((s >> 5) & 63), dg = reinterpret_cast<Signed>((d >> 5) & 63);
+    const Signed sb = reinterpret_cast<Signed>(s & 31), db = reinterpret_cast<Signed>(d & 31);
+    const Signed r = dr + (((sr - dr) * level) >> 5);
+    const Signed g = dg + (((sg - dg) * level) >> 5);
+    const Signed b = db + (((sb - db) * level) >> 5);
+    return reinterpret_cast<V>(r << 11) | reinterpret_cast<V>(g << 5) | reinterpret_cast<V>(b);
+}
+
 // SDL's unkeyed blend: alpha cut to five bits.
 void blendLevelRow(const Uint16* from, Uint16* to, int w, Uint32 level) {
-    for (int i = 0; i < w; ++i) to[i] = gather(blendSpread(spread(from[i]), spread(to[i]), level));
+    const Sint16 level16 = static_cast<Sint16>(level);
+    int i = 0;
+    for (; i + 8 <= w; i += 8)
+        store(to + i, mixLevel<Pixels8, Signed8>(load<Pixels8>(from + i), load<Pixels8>(to + i), level16));
+    for (; i + 4 <= w; i += 4)
+        store(to + i, mixLevel<Pixels4, Signed4>(load<Pixels4>(from + i), load<Pixels4>(to + i), level16));
+    for (; i < w; ++i) to[i] = gather(blendSpread(spread(from[i]), spread(to[i]), level));
 }
 
 // SDL's blend of a picture with its own alpha in every pixel (8-8-8-8, red in
 // the third byte) onto 5-6-5: alpha cut to five bits, nothing drawn at 0 and
-// the colour copied at 31. Figures are mostly one or the other, so the
-// branches guess well.
+// the colour copied at 31.
+Uint16 colour565(Uint32 s) { return static_cast<Uint16>(((s >> 8) & 0xF800) | ((s >> 5) & 0x7E0) | ((s >> 3) & 0x1F)); }
+
 void blendPixelAlphaRow(const Uint32* from, Uint16* to, int w) {
-    for (int i = 0; i < w; ++i) {
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        // Copied in place: a function returning a vector this wide would
+        // pass it differently with and without AVX.
+        Wide8 s;
+        std::memcpy(&s, from + i, sizeof s);
+        const Pixels8 colour =
+            __builtin_convertvector(((s >> 8) & 0xF800) | ((s >> 5) & 0x7E0) | ((s >> 3) & 0x1F), Pixels8);
+        const Signed8 level = __builtin_convertvector(s >> 27, Signed8);
+        const Pixels8 mixed = mixLevel<Pixels8, Signed8>(colour, load<Pixels8>(to + i), level);
+        const Pixels8 solid = reinterpret_cast<Pixels8>(level == 31);
+        store(to + i, (colour & solid) | (mixed & ~solid));
+    }
+    for (; i < w; ++i) {
         const Uint32 s = from[i], level = s >> 27;
         if (level == 0) continue;
-        if (level == 31) {
-            to[i] = static_cast<Uint16>(((s >> 8) & 0xF800) | ((s >> 5) & 0x7E0) | ((s >> 3) & 0x1F));
-            continue;
-        }
-        const Uint32 source = ((s & 0xFC00) << 11) | ((s >> 8) & 0xF800) | ((s >> 3) & 0x1F);
-        to[i] = gather(blendSpread(source, spread(to[i]), level));
+        to[i] = level == 31 ? colour565(s) : gather(blendSpread(spread(colour565(s)), spread(to[i]), level));
     }
 }
 
-enum class Mode { None, Keyed, Half, Level, KeyedCopy, PixelAlpha };
+enum class Mode { None, Copy, KeyedCopy, Keyed, Half, Level, PixelAlpha };
 
 // The layout SDL_DisplayFormatAlpha gives on a 5-6-5 screen.
 bool isArgb8888(const SDL_PixelFormat* format) {
@@ -119,7 +159,7 @@ Mode modeFor(const SDL_Surface* src, const SDL_Surface* dst) {
     // SDL counts a picture as see-through only below the opaque level.
     const bool translucent = (src->flags & SDL_SRCALPHA) && src->format->alpha != SDL_ALPHA_OPAQUE;
     if (translucent) return keyed ? Mode::Keyed : src->format->alpha == 128 ? Mode::Half : Mode::Level;
-    return keyed ? Mode::KeyedCopy : Mode::None;
+    return keyed ? Mode::KeyedCopy : Mode::Copy;
 }
 
 }  // namespace
@@ -177,10 +217,17 @@ bool blit565(SDL_Surface* src, const SDL_Rect* sourceRect, SDL_Surface* dst, SDL
             case Mode::Keyed: blendKeyedRow(from, to, w, alpha, key); break;
             case Mode::Half: blendHalfRow(from, to, w); break;
             case Mode::Level: blendLevelRow(from, to, w, alpha >> 3); break;
+            case Mode::Copy: std::memcpy(to, from, static_cast<size_t>(w) * 2); break;
             case Mode::KeyedCopy: copyKeyedRow(from, to, w, key); break;
             case Mode::PixelAlpha: blendPixelAlphaRow(from32, to, w); break;
             case Mode::None: break;
         }
     }
     return true;
+}
+
+int blitSurface(SDL_Surface* src, SDL_Rect* sourceRect, SDL_Surface* dst, SDL_Rect* place) {
+    SDL_Rect origin = {0, 0, 0, 0};
+    if (blit565(src, sourceRect, dst, place ? place : &origin)) return 0;
+    return SDL_BlitSurface(src, sourceRect, dst, place);
 }

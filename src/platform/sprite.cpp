@@ -143,8 +143,7 @@ int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int w
 
 void sprite::Blit() {
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blit565(surface, nullptr, game.video.screen, &target)) return;
-    if (SDL_BlitSurface(surface, nullptr, game.video.screen, &target) < 0)
+    if (blitSurface(surface, nullptr, game.video.screen, &target) < 0)
         std::fputs("Blit error: sprite::Blit()\n", stderr);
 }
 
@@ -163,8 +162,7 @@ void sprite::ChooseBlit(int number) {
     source.w = toSize(static_cast<int>(frameWidth));
     source.h = toSize(static_cast<int>(frameHeight));
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blit565(surface, &source, game.video.screen, &target)) return;
-    if (SDL_BlitSurface(surface, &source, game.video.screen, &target) < 0)
+    if (blitSurface(surface, &source, game.video.screen, &target) < 0)
         std::fputs("Blit error: sprite::ChooseBlit(int number)\n", stderr);
 }
 
@@ -172,8 +170,7 @@ void sprite::BlitPart(int partX, int partY, int partWidth, int partHeight) {
     SDL_Rect source = {toCoord(static_cast<float>(partX)), toCoord(static_cast<float>(partY)),
                        toSize(partWidth), toSize(partHeight)};
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blit565(surface, &source, game.video.screen, &target)) return;
-    if (SDL_BlitSurface(surface, &source, game.video.screen, &target) < 0)
+    if (blitSurface(surface, &source, game.video.screen, &target) < 0)
         std::fputs("Blit error: sprite::BlitPart(int x, int y, int x1, int y1)\n", stderr);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/game_context.h"
+#include "platform/blit565.h"
 
 namespace {
 
@@ -90,21 +91,21 @@ void flip() {
 void screen_screen2(int n) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect target = {0, 0, 0, 0};
-    if (!buffer || SDL_BlitSurface(game.video.screen, nullptr, buffer, &target) < 0)
+    if (!buffer || blitSurface(game.video.screen, nullptr, buffer, &target) < 0)
         say("Blit error: screen_screen2(int n)\n");
 }
 
 void screen2_screen(int n) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect target = {0, 0, 0, 0};
-    if (!buffer || SDL_BlitSurface(buffer, nullptr, game.video.screen, &target) < 0)
+    if (!buffer || blitSurface(buffer, nullptr, game.video.screen, &target) < 0)
         say("Blit error: screen2_screen(int n)");
 }
 
 void screen2_screen(int n, int pos_x, int pos_y) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect target = {toCoord(pos_x), toCoord(pos_y), 0, 0};
-    if (!buffer || SDL_BlitSurface(buffer, nullptr, game.video.screen, &target) < 0)
+    if (!buffer || blitSurface(buffer, nullptr, game.video.screen, &target) < 0)
         say("Blit error: screen2_screen(int n, int pos_x, int pos_y)");
 }
 
@@ -112,7 +113,7 @@ void screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect source = {toCoord(x), toCoord(y), toSize(x1), toSize(y1)};
     SDL_Rect target = {toCoord(pos_x), toCoord(pos_y), 0, 0};
-    if (!buffer || SDL_BlitSurface(buffer, &source, game.video.screen, &target) < 0)
+    if (!buffer || blitSurface(buffer, &source, game.video.screen, &target) < 0)
         say("Blit error: screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1)");
 }
 

@@ -1,7 +1,7 @@
-// See-through pictures (text with a transparent colour, particles without)
-// and opaque ones with a transparent colour (figures, HUD digits) have their
-// own blit on 5-6-5 screens; it must give exactly what SDL_BlitSurface
-// gives, clipping included, at every level and every width.
+// What the game draws on 5-6-5 screens (text, particles, figures with alpha in
+// every pixel, photographs, the composed maze) goes through its own blit; it
+// must give exactly what SDL_BlitSurface gives, clipping included, for every
+// kind of picture, at every level and every width.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -107,6 +107,8 @@ TEST(Blit565, MatchesSdlForEveryKindOfPicture) {
         {"unkeyed, see-through", false, 0, 254},
         {"keyed, opaque level", true, 255, 255},
         {"keyed, no level", true, 256, 256},
+        {"opaque level", false, 255, 255},
+        {"no level", false, 256, 256},
         {"alpha in every pixel", false, 0, 40, true},
     };
     for (const Case& c : cases) {
@@ -119,10 +121,8 @@ TEST(Blit565, LeavesOtherPicturesToSdl) {
     SDL_Surface* picture = surface565(8, 8);
     SDL_Surface* target = surface565(16, 16);
     SDL_Rect place = {0, 0, 0, 0};
-    // Opaque without a transparent colour: SDL copies whole rows.
-    EXPECT_FALSE(blit565(picture, nullptr, target, &place));
-    SDL_SetAlpha(picture, SDL_SRCALPHA, 255);
-    EXPECT_FALSE(blit565(picture, nullptr, target, &place));
+    // A picture onto itself.
+    EXPECT_FALSE(blit565(picture, nullptr, picture, &place));
     // A transparent colour no 16-bit pixel can have.
     SDL_SetAlpha(picture, 0, 255);
     SDL_SetColorKey(picture, SDL_SRCCOLORKEY, 0x10000);
