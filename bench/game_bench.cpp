@@ -17,6 +17,7 @@
 #include "core/startup.h"
 #include "game/level_setup.h"
 #include "game/statistics.h"
+#include "instrumentation/injected_events.h"
 #include "platform/video.h"
 
 #ifndef GROVETIDE_BENCH_MEDIA_ROOT
@@ -25,24 +26,13 @@
 
 namespace {
 
+using injected::drainEvents;
+using injected::pushKeyDown;
+using injected::pushKeyUp;
+
 std::string mediaFor(int scale) {
     const char* root = std::getenv("GROVETIDE_BENCH_MEDIA");
     return std::string(root ? root : GROVETIDE_BENCH_MEDIA_ROOT) + "/scale" + std::to_string(scale) + "/";
-}
-
-void pushKey(Uint8 type, SDLKey sym) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    SDL_PushEvent(&event);
-}
-
-void drainEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
 }
 
 int loadedScale = 0;
@@ -52,9 +42,9 @@ int loadedWidth = 0;
 // Return.
 void loadAll() {
     drainEvents();
-    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    pushKeyDown(SDLK_RETURN);
     loadAssets();
-    pushKey(SDL_KEYUP, SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
     game.input.poll();
     drainEvents();
     game.input.clearKeys();

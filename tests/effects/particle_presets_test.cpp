@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_context.h"
-#include "effects/allocation_counter.h"
+#include "instrumentation/allocation_counter.h"
 #include "effects/particle_sheet.h"
 #include "effects/particles.h"
 #include "support/test_support.h"

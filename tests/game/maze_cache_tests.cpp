@@ -40,15 +40,6 @@ std::uint64_t screenPrint() {
     return hash;
 }
 
-void pushKey(Uint8 type, SDLKey sym) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    SDL_PushEvent(&event);
-}
-
 class MazeCacheTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
@@ -85,16 +76,16 @@ protected:
         std::vector<std::uint64_t> prints;
         for (int frame = 0; frame < 1000; ++frame) {
             if (frame % 7 == 0) {
-                if (held != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held);
+                if (held != SDLK_UNKNOWN) pushKeyUp(held);
                 held = Keys[(frame / 7 * 5 + frame / 11) % 4];
-                pushKey(SDL_KEYDOWN, held);
+                pushKeyDown(held);
             }
             if (frame == 150 && game.subState.empty()) game.play.fruitsLeft = 0;
             game.play.lives = 9;
             runFrame();
             prints.push_back(screenPrint());
         }
-        if (held != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held);
+        if (held != SDLK_UNKNOWN) pushKeyUp(held);
         drainEvents();
         return prints;
     }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "instrumentation/injected_events.h"
+
 namespace testing_support {
 
 // Fresh game context, then the video (dummy driver) opened at width x height
@@ -23,15 +25,14 @@ std::string generatedMediaDir();
 void useMediaDir(const std::string& dir);
 
 // Events, queued for the following polls (one event per poll).
-void pushKeyDown(SDLKey sym);
-void pushKeyUp(SDLKey sym);
-void pushButtonDown(int button);
-void pushButtonUp(int button);
-void pushMouseDown(int x, int y);
-void pushMouseUp(int x, int y);
-void pushQuit();
-// Drops every pending event.
-void drainEvents();
+using injected::drainEvents;
+using injected::pushButtonDown;
+using injected::pushButtonUp;
+using injected::pushKeyDown;
+using injected::pushKeyUp;
+using injected::pushMouseDown;
+using injected::pushMouseUp;
+using injected::pushQuit;
 
 // A new empty folder under the system temporary folder, removed on destruction.
 class TempDir {

@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -30,29 +29,14 @@
 #include "game/level_setup.h"
 #include "game/play_screen.h"
 #include "game/statistics.h"
-
-// ---------------------------------------------------------------------------
-// Every heap allocation goes through here and is counted per thread, so that
-// the music's mixing on the audio thread does not count as the game's.
-namespace {
-thread_local std::size_t allocationCount = 0;
-void* allocate(std::size_t size) {
-    ++allocationCount;
-    if (size == 0) size = 1;
-    if (void* p = std::malloc(size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "instrumentation/allocation_counter.h"
+#include "instrumentation/injected_events.h"
 
 namespace {
 
+using injected::drainEvents;
+using injected::pushKeyDown;
+using injected::pushKeyUp;
 using Clock = std::chrono::steady_clock;
 
 double microsSince(Clock::time_point start) {
@@ -102,21 +86,6 @@ double processorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void pushKey(Uint8 type, SDLKey sym) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    SDL_PushEvent(&event);
-}
-
-void drainEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Situations. Each has a set-up and a per-frame step that scripts the input
 // and keeps the game in that situation; the frame itself is runFrame().
@@ -134,12 +103,12 @@ public:
     void step() {
         if (std::rand() % 6 != 0) return;
         static const SDLKey Keys[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
-        if (held_ != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held_);
+        if (held_ != SDLK_UNKNOWN) pushKeyUp(held_);
         held_ = Keys[std::rand() % 4];
-        pushKey(SDL_KEYDOWN, held_);
+        pushKeyDown(held_);
     }
     void release() {
-        if (held_ != SDLK_UNKNOWN) pushKey(SDL_KEYUP, held_);
+        if (held_ != SDLK_UNKNOWN) pushKeyUp(held_);
         held_ = SDLK_UNKNOWN;
     }
 
@@ -279,7 +248,7 @@ Figures measureFloor(int frames) {
         SDL_BlitSurface(picture, nullptr, game.video.screen, nullptr);
         SDL_Flip(game.video.screen);
     }
-    const std::size_t before = allocationCount;
+    const AllocationCounter allocations;
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         SDL_Rect target = {0, 0, 0, 0};
@@ -287,7 +256,7 @@ Figures measureFloor(int frames) {
         SDL_Flip(game.video.screen);
         figures.costs.push_back(microsSince(start));
     }
-    figures.allocations = allocationCount - before;
+    figures.allocations = allocations.count();
     SDL_FreeSurface(picture);
     return figures;
 }
@@ -303,11 +272,11 @@ Figures measure(const Situation& situation, int frames) {
     }
     for (int i = 0; i < frames; ++i) {
         situation.beforeFrame();
-        const std::size_t before = allocationCount;
+        const AllocationCounter allocations;
         const auto start = Clock::now();
         runFrame();
         figures.costs.push_back(microsSince(start));
-        figures.allocations += allocationCount - before;
+        figures.allocations += allocations.count();
     }
     walker.release();
     return figures;
@@ -372,11 +341,11 @@ double decodeOnlyMicros() {
 // (a queued Return answers it in its first frame).
 double startupMicros() {
     drainEvents();
-    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    pushKeyDown(SDLK_RETURN);
     const auto start = Clock::now();
     loadAssets();
     const double micros = microsSince(start);
-    pushKey(SDL_KEYUP, SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
     game.input.poll();
     drainEvents();
     game.input.clearKeys();

@@ -1,14 +1,13 @@
-#include "effects/allocation_counter.h"
+#include "instrumentation/allocation_counter.h"
 
 #include <cstdlib>
 #include <new>
 
 namespace {
-bool counting = false;
-std::size_t allocations = 0;
+thread_local std::size_t allocations = 0;
 
 void* allocate(std::size_t size) {
-    if (counting) ++allocations;
+    ++allocations;
     if (size == 0) size = 1;
     if (void* p = std::malloc(size)) return p;
     throw std::bad_alloc();
@@ -22,11 +21,4 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-AllocationCounter::AllocationCounter() {
-    allocations = 0;
-    counting = true;
-}
-
-AllocationCounter::~AllocationCounter() { counting = false; }
-
-std::size_t AllocationCounter::count() const { return allocations; }
+std::size_t allocationsSoFar() { return allocations; }
