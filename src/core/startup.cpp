@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/command_line.h"
 #include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/media_paths.h"
@@ -85,6 +86,11 @@ void startGame() {
 }
 
 int runProgram(int argc, char** argv) {
+    std::string error;
+    if (!parseCommandLine(argc, argv, commandLine, error)) {
+        std::fprintf(stderr, "grovetide: %s\n%s\n", error.c_str(), commandLineUsage());
+        return 2;
+    }
     if (!startPlatform(argc, argv)) return 1;
     startGame();
     return runMainLoop();

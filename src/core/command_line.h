@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// What the player asked for on the command line. The game itself takes no
+// arguments; these are the desktop's and the replay tools' options.
+struct CommandLine {
+    int scale = 0;            // --scale N: 0 = choose the largest window that fits
+    bool fullscreen = false;  // --fullscreen
+    std::string recordPath;   // --record FILE: write the session as it is played
+    std::string replayPath;   // --replay FILE: play a recorded session back
+    bool fast = false;        // --fast (with --replay): headless, no frame wait
+};
+
+// The options of this run, filled by parseCommandLine.
+extern CommandLine commandLine;
+
+// Reads argv[1..] into out. On an unusable argument returns false with a
+// one-line reason in error; the caller prints it with commandLineUsage() and
+// ends with status 2.
+bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+// The one-line usage message.
+const char* commandLineUsage();

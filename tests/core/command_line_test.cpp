@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/command_line.h"
+
+namespace {
+
+bool parse(std::vector<std::string> args, CommandLine& out, std::string& error) {
+    args.insert(args.begin(), "grovetide");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data(), out, error);
+}
+
+}  // namespace
+
+TEST(CommandLine, ReadsEveryOption) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parse({"--scale", "3", "--fullscreen"}, line, error)) << error;
+    EXPECT_EQ(line.scale, 3);
+    EXPECT_TRUE(line.fullscreen);
+    ASSERT_TRUE(parse({"--replay", "run.rec", "--fast"}, line, error)) << error;
+    EXPECT_EQ(line.replayPath, "run.rec");
+    EXPECT_TRUE(line.fast);
+    EXPECT_EQ(line.scale, 0) << "a new parse starts from the defaults";
+    ASSERT_TRUE(parse({"--record", "a.rec"}, line, error)) << error;
+    EXPECT_EQ(line.recordPath, "a.rec");
+    ASSERT_TRUE(parse({}, line, error));
+}
+
+TEST(CommandLine, RefusesUnusableArgumentsWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--scale"},          {"--scale", "0"},    {"--scale", "4"},           {"--scale", "2x"},
+        {"--scale", ""},      {"--record"},        {"--replay", ""},           {"--fast"},
+        {"--bogus"},          {"extra"},           {"--record", "a", "--replay", "b"},
+    };
+    for (const auto& args : bad) {
+        CommandLine line;
+        std::string error;
+        EXPECT_FALSE(parse(args, line, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+    EXPECT_NE(std::string(commandLineUsage()).find("--scale"), std::string::npos);
+}
