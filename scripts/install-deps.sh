@@ -21,6 +21,8 @@ packages=(
   desktop-file-utils
   # fuzzers and sanitizer builds
   clang-14 libclang-rt-14-dev
+  # SDL2, under the unpacked sdl12-compat that the tests also run the game on
+  libsdl2-2.0-0 dpkg-dev
 )
 
 missing=()
@@ -30,14 +32,15 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
-fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sdl12-compat is unpacked beside the project, never installed over the classic library.
+"$(dirname "$0")/sdl12-compat.sh" >/dev/null
