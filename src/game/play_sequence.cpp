@@ -62,6 +62,9 @@ void readDirection() {
     }
 }
 
+// The game-over page, the end page and the statistics pages all leave play.
+bool stillInPlay() { return game.state == "gra" && game.subState.empty(); }
+
 void playPhase() {
     PlayState& play = game.play;
     if (!play.quitQuestionOpen) play.playFrames += 1;
@@ -85,7 +88,17 @@ void playPhase() {
 
     moveEnemies();
     checkHits();
+    // A lost game or a finished level ends the frame's play: the rest of it
+    // would eat, score, complete or save on top of the page just started.
+    if (!stillInPlay()) {
+        flip();
+        return;
+    }
     updateExit();
+    if (!stillInPlay()) {
+        flip();
+        return;
+    }
 
     // A new direction is taken only while standing on a tile.
     if (play.player.moveDir == "none") readDirection();
