@@ -13,6 +13,7 @@
 #include "core/media_paths.h"
 #include "core/state_handlers.h"
 #include "game/continue_file.h"
+#include "platform/platform_close.h"
 #include "platform/video.h"
 
 #ifndef GROVETIDE_LAUNCHER
@@ -33,6 +34,9 @@ StateRow stateTable[StateCount] = {
 };
 
 void exitToLauncher() {
+    // Every way the program ends comes through here (the exit handler, the
+    // end of the main loop): sound and SDL are shut down before anything else.
+    closePlatform();
     // The console belongs to its launcher once the game is over: start it
     // from its own folder, with its path as its only argument.
     static const char* const launcher = GROVETIDE_LAUNCHER;
@@ -102,6 +106,10 @@ int runMainLoop() {
         frameTimerWait();
         game.fps = frameTimerFps();
     }
+    return endProgram();
+}
+
+int endProgram() {
     SDL_FreeSurface(game.video.screen);
     freeBackBuffers();
     exitToLauncher();

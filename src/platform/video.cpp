@@ -118,8 +118,9 @@ void screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1) {
 }
 
 void freeBackBuffers() {
-    for (SDL_Surface* buffer : game.video.screen2) {
+    for (SDL_Surface*& buffer : game.video.screen2) {
         if (buffer) SDL_FreeSurface(buffer);
+        buffer = nullptr;
     }
 }
 
