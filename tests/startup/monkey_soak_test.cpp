@@ -192,6 +192,9 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     folder.write("data.lvl", withCorridorLevels(folder.read("data.lvl"),
                                                 {{0, Corridor::Short}, {1, Corridor::Deadly}, {59, Corridor::Short}}));
     WorkingFolder inFolder(folder.path());
+    // Headless however it is started, unless told otherwise.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     char program[] = "./grovetide";
     char* argv[] = {program, nullptr};
