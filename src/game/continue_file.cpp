@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "core/game_context.h"
+#include "game/continue_scale.h"
 #include "game/level_setup.h"
 #include "game/token_reader.h"
 
@@ -37,7 +38,9 @@ constexpr int PlayableLevels = 60;
 // keeps a forged file from running them into overflow.
 constexpr int CounterCeiling = 1000000000;
 
-std::string continuePath() { return game.mediaDirString + FileName; }
+std::string continuePath() {
+    return (game.saveDirString.empty() ? game.mediaDirString : game.saveDirString) + FileName;
+}
 
 void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void appendf(std::string& out, const char* format, ...) {
@@ -303,7 +306,8 @@ ContinueSnapshot snapshotOfPlay() {
     return snap;
 }
 
-std::string formatContinueText(const ContinueSnapshot& snap) {
+std::string formatContinueText(const ContinueSnapshot& snapshot) {
+    const ContinueSnapshot snap = inFileScale(snapshot, game.scale);
     std::string out;
     out.reserve(2048);
     appendf(out, "%d %d %d %d %d %d %d %d %d %d %d ", snap.levelIndex, snap.bonusLifeCounter, snap.lastFruitCode,
@@ -371,6 +375,7 @@ bool parseContinueText(const std::string& text, ContinueSnapshot& snap, std::str
     if (!in.word("player animation direction", p.animDir)) return false;
     if (!in.integer("unlocked start levels", snap.unlockedStarts)) return false;
     if (!in.finished()) return false;
+    toGameScale(snap, game.scale);
     return checkSnapshot(snap, error);
 }
 
