@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "core/game_context.h"
+#include "game/continue_scale.h"
 #include "game/level_setup.h"
 #include "game/statistics.h"
 #include "game/token_reader.h"
@@ -38,7 +39,9 @@ constexpr int PlayableLevels = 60;
 // keeps a forged file from running them into overflow.
 constexpr int CounterCeiling = 1000000000;
 
-std::string continuePath() { return game.mediaDirString + FileName; }
+std::string continuePath() {
+    return (game.saveDirString.empty() ? game.mediaDirString : game.saveDirString) + FileName;
+}
 
 void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void appendf(std::string& out, const char* format, ...) {
@@ -324,7 +327,8 @@ ContinueSnapshot snapshotOfPlay() {
     return snap;
 }
 
-std::string formatContinueText(const ContinueSnapshot& snap) {
+std::string formatContinueText(const ContinueSnapshot& snapshot) {
+    const ContinueSnapshot snap = inFileScale(snapshot, game.scale);
     std::string out;
     out.reserve(2048);
     appendf(out, "%d %d %d %d %d %d %d %d %d %d %d ", snap.levelIndex, snap.bonusLifeCounter, snap.lastFruitCode,
@@ -393,6 +397,7 @@ bool parseContinueText(const std::string& text, ContinueSnapshot& snap, std::str
     if (!in.integer("unlocked start levels", snap.unlockedStarts)) return false;
     if (!in.finished()) return false;
     startStrayEnemiesAtTheirTiles(snap);
+    toGameScale(snap, game.scale);
     return checkSnapshot(snap, error);
 }
 

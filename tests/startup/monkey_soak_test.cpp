@@ -120,7 +120,7 @@ public:
     explicit Monkey(unsigned seed) : random_(seed) {}
 
     // While a level is being played the monkey mostly steers: every action
-    // button there opens the quit question, whose default answer ends the
+    // button there (and Escape) opens the quit question, whose default answer ends the
     // game, and a monkey that quit every few frames would never lose or win.
     void act(bool playing) {
         const int roll = pick(1000);
@@ -132,7 +132,11 @@ public:
             return press(actionKey());
         }
         if (roll < 960) return touch();
-        if (roll < 999) return press(Press{Press::Key, 1 + pick(320)});  // any other key
+        if (roll < 999) {  // any other key; Escape too opens the quit question in play
+            const int key = 1 + pick(320);
+            if (playing && key == SDLK_ESCAPE && pick(20) != 0) return;
+            return press(Press{Press::Key, key});
+        }
         if (pick(20) == 0) pushQuit();                 // the window closed, now and then
     }
     void forget() { held_.clear(), touching_ = false; }

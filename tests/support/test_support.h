@@ -39,6 +39,9 @@ using injected::pushKeyUp;
 using injected::pushMouseDown;
 using injected::pushMouseUp;
 using injected::pushQuit;
+using injected::pushHat;
+using injected::pushAxis;
+using injected::pushActive;
 
 // A new empty folder under the system temporary folder, removed on destruction.
 class TempDir {
