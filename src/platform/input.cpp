@@ -207,18 +207,15 @@ bool InputState::handle(const SDL_Event& event) {
             press(mapKey(event.key.keysym.sym));
             break;
         }
-        case SDL_KEYUP:
+        case SDL_KEYUP: {
             // A command key's release is none of the game's business either;
             // Return's is, as Return may have been held before Alt.
-            if (keyCommand(event.key.keysym) != Command::None && event.key.keysym.sym != SDLK_RETURN &&
-                event.key.keysym.sym != SDLK_KP_ENTER)
-                break;
-            {
-                int code = mapKey(event.key.keysym.sym);
-                if (code >= 0) keys[code] = 0;
-                lockCounter = 0;
-            }
+            const int code = mapKey(event.key.keysym.sym);
+            if (keyCommand(event.key.keysym) != Command::None && code != CODE_START) break;
+            if (code >= 0) keys[code] = 0;
+            lockCounter = 0;
             break;
+        }
         case SDL_JOYBUTTONDOWN: {
             const int button = event.jbutton.button;
             if (padLayout == PadLayout::Handheld && buttonCommand(button) != Command::None) {

@@ -78,6 +78,9 @@ xdotool windowfocus "$WINDOW" 2>/dev/null || true
 dump "$WORK/windowed.xwd"
 wait_change "$WORK/windowed.xwd"
 shot "back-in-a-window"
+# The volume keys show their meter for a second, over play.
+xdotool key minus
+shot "volume-meter"
 
 # ---- the focus taken away during play -----------------------------------
 "$STEAL_FOCUS" >"$WORK/thief.out" &
