@@ -19,6 +19,19 @@ protected:
     // Screen y of entry i on the 320 x 240 screen.
     static int entryY(int i) { return 70 + 33 * i; }
     static int entryX(const char* text) { return (320 - fixture::bigFontWidth(text, 1)) / 2; }
+    // The fixture's level at index, set up as a game in progress would have it.
+    void playLevel(int index) {
+        ASSERT_TRUE(loadLevels(game.mediaDir, "data.lvl"));
+        game.play.levelIndex = index;
+        setupLevel();
+    }
+    // The title menu, then "Continue" chosen with the keys.
+    void chooseContinue() {
+        enterTitleMenu();
+        tapKey(introFrame, SDLK_DOWN);
+        pushKeyDown(SDLK_RETURN);
+        frame(introFrame);
+    }
 };
 
 TEST_F(TitleMenuTest, EntryFadesInOverOneSecondBeforeTheMenuTakesInput) {
@@ -207,9 +220,7 @@ TEST_F(TitleMenuTest, EntriesStartLowerOnTallerScreens) {
 }
 
 TEST_F(TitleMenuTest, ContinueResumesTheSavedGame) {
-    ASSERT_TRUE(loadLevels(game.mediaDir, "data.lvl"));
-    game.play.levelIndex = 7;
-    setupLevel();
+    playLevel(7);
     game.play.score = 4242;
     game.play.lives = 3;
     ASSERT_TRUE(writeContinueFile());
@@ -217,10 +228,7 @@ TEST_F(TitleMenuTest, ContinueResumesTheSavedGame) {
     game.play.score = 0;
     game.play.lives = 9;
 
-    enterTitleMenu();
-    tapKey(introFrame, SDLK_DOWN);
-    pushKeyDown(SDLK_RETURN);
-    frame(introFrame);
+    chooseContinue();
     EXPECT_EQ(game.state, "gra");
     EXPECT_EQ(game.subState, "przejscie obrazek");
     EXPECT_EQ(game.play.levelIndex, 7);
@@ -245,18 +253,13 @@ bool sameSurface(SDL_Surface* a, SDL_Surface* b) {
 }  // namespace
 
 TEST_F(TitleMenuTest, ContinuedGameFadesInTheMazeAloneAndAppearsInFull) {
-    ASSERT_TRUE(loadLevels(game.mediaDir, "data.lvl"));
-    game.play.levelIndex = 3;
-    setupLevel();
+    playLevel(3);
     game.play.score = 4242;
     game.play.stepCount = 9;
     game.play.phaseTimer = 33;  // as play leaves it after the player's appearing
     ASSERT_TRUE(writeContinueFile());
 
-    enterTitleMenu();
-    tapKey(introFrame, SDLK_DOWN);
-    pushKeyDown(SDLK_RETURN);
-    frame(introFrame);
+    chooseContinue();
     ASSERT_EQ(game.subState, "przejscie obrazek");
 
     // The fade's target is the maze scene without the score, lives and "X".

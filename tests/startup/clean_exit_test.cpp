@@ -4,9 +4,7 @@
 // started again with only the probe below enabled, on the library chosen
 // through LD_LIBRARY_PATH, ending one way. Every way is tried several times
 // on each library, enough to catch a crash that comes one run in three.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -47,45 +45,20 @@ std::string sdl12CompatFolder() {
     return "";
 }
 
-struct RunResult {
-    bool exited = false;
-    int status = -1;
-    int signal = 0;
-    std::string messages;
-};
-
-RunResult runProbe(const fs::path& folder, const std::string& way, const std::string& libraryFolder) {
-    const std::string log = (folder / "stderr.txt").string();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        setenv("GROVETIDE_PROBE_FOLDER", folder.c_str(), 1);
-        setenv("GROVETIDE_EXIT_WAY", way.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!libraryFolder.empty()) {
-            setenv("LD_LIBRARY_PATH", libraryFolder.c_str(), 1);
-            // SDL2 keeps a little memory to the end of the process, which the
-            // leak checker of a sanitizer build would count against the game;
-            // leaks are watched on the classic library.
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-        }
-        execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=CleanExitProbe.DISABLED_StartAndEnd",
-              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
-        _exit(127);
+// One run of the program ending `way`, on the SDL 1.2 in libraryFolder (empty:
+// the classic library the build links).
+ProbeResult runEnding(const ProgramFolder& folder, const std::string& way, const std::string& libraryFolder) {
+    std::vector<std::pair<std::string, std::string>> environment = {
+        {"GROVETIDE_EXIT_WAY", way}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    if (!libraryFolder.empty()) {
+        environment.push_back({"LD_LIBRARY_PATH", libraryFolder});
+        // SDL2 keeps a little memory to the end of the process, which the
+        // leak checker of a sanitizer build would count against the game;
+        // leaks are watched on the classic library.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        environment.push_back({"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"});
     }
-    RunResult result;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child) {
-        result.exited = WIFEXITED(status);
-        result.status = result.exited ? WEXITSTATUS(status) : -1;
-        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    }
-    result.messages = readBytes(log);
-    return result;
+    return runProbe(folder.path(), "CleanExitProbe.DISABLED_StartAndEnd", environment);
 }
 
 }  // namespace
@@ -155,15 +128,16 @@ TEST(CleanExit, EveryWayOfEndingGivesStatusZeroOnEitherLibrary) {
         for (const Way& way : ways) {
             int failures = 0;
             for (int run = 0; run < RunsPerWay && failures < 3; ++run) {
-                const RunResult result = runProbe(way.folder.path(), way.name, library.folder);
+                const ProbeResult result = runEnding(way.folder, way.name, library.folder);
                 const bool clean = result.exited && result.status == 0;
                 failures += !clean;
                 EXPECT_TRUE(clean) << library.name << ", " << way.name << ", run " << run + 1 << ": "
                                    << (result.exited ? "status " + std::to_string(result.status)
                                                      : "signal " + std::to_string(result.signal))
                                    << "\n" << result.messages;
-                if (way.lastWords)
+                if (way.lastWords) {
                     EXPECT_NE(result.messages.find(way.lastWords), std::string::npos) << result.messages;
+                }
             }
         }
     }

@@ -3,9 +3,7 @@
 // file and either goes on to its title menu or ends in order, as that file's
 // rules say. It never crashes. Each start-up runs in a fresh process: this
 // program started again with only the probe below enabled.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -25,37 +23,8 @@ constexpr int WentOn = 77;
 
 void noSleep(unsigned) {}
 
-// What the probe reports: the exit status, or the signal that ended it.
-struct ProbeResult {
-    bool exited = false;
-    int status = -1;
-    int signal = 0;
-    std::string messages;
-};
-
 ProbeResult startUpIn(const ProgramFolder& folder) {
-    const std::string log = (folder.path() / "stderr.txt").string();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        setenv("GROVETIDE_PROBE_FOLDER", folder.path().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=DamagedMediaProbe.DISABLED_StartUp",
-              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ProbeResult result;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child) {
-        result.exited = WIFEXITED(status);
-        result.status = result.exited ? WEXITSTATUS(status) : -1;
-        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    }
-    result.messages = readBytes(log);
-    return result;
+    return runProbe(folder.path(), "DamagedMediaProbe.DISABLED_StartUp");
 }
 
 std::string cutInHalf(const std::string& bytes, std::mt19937&) { return bytes.substr(0, bytes.size() / 2); }

@@ -1,5 +1,9 @@
 #include "program_folder.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +32,34 @@ std::string readBytes(const fs::path& path) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+ProbeResult runProbe(const fs::path& folder, const std::string& test,
+                     const std::vector<std::pair<std::string, std::string>>& environment) {
+    const std::string log = (folder / "stderr.txt").string();
+    const std::string filter = "--gtest_filter=" + test;
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        setenv("GROVETIDE_PROBE_FOLDER", folder.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), "--gtest_also_run_disabled_tests",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ProbeResult result;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        result.exited = WIFEXITED(status);
+        result.status = result.exited ? WEXITSTATUS(status) : -1;
+        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    result.messages = readBytes(log);
+    return result;
 }
 
 WorkingFolder::WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {

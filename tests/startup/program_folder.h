@@ -4,6 +4,8 @@
 // writes there (its continue file) never touches the build's media.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -22,6 +24,22 @@ private:
 };
 
 std::string readBytes(const std::filesystem::path& path);
+
+// How a probe run of this test program ended: its exit status, or the
+// signal that ended it, and everything it wrote.
+struct ProbeResult {
+    bool exited = false;
+    int status = -1;
+    int signal = 0;
+    std::string messages;
+};
+
+// Runs this test program again in a fresh process with only `test` (a
+// disabled probe test) enabled, GROVETIDE_PROBE_FOLDER set to folder, SDL's
+// dummy drivers unless the environment names others, and the variables
+// given; its output goes to folder/stderr.txt.
+ProbeResult runProbe(const std::filesystem::path& folder, const std::string& test,
+                     const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 // Runs in folder while alive; back to the previous working folder after.
 class WorkingFolder {

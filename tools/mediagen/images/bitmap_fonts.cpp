@@ -29,7 +29,7 @@ struct FontLook {
 
 FontLook lookFor(const std::string& image) {
     if (image == "BahamasHeavy22.png")
-        return {Typeface::Condensed, 21, 24, 1, {{Rgba(255, 252, 220), Rgba(255, 196, 60), Rgba(50, 28, 16)}}, false};
+        return {Typeface::Condensed, 17, 24, 1, {{Rgba(255, 252, 220), Rgba(255, 196, 60), Rgba(50, 28, 16)}}, false};
     if (image == "chalk14bold.bmp")
         return {Typeface::Sketchy, 14, 18, 1, {{Rgba(255, 255, 245), Rgba(255, 236, 170), Rgba(60, 34, 26)}}, true, true};
     if (image == "MaszynaAEG28Bold.bmp")

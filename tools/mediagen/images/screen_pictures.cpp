@@ -269,13 +269,7 @@ void paintCloseButton(cairo_t* cr, double right) {
 void paintHudFurniture(cairo_t* cr, const ScreenLayout& l, double offsetX, double offsetY) {
     cairo_save(cr);
     cairo_translate(cr, -offsetX, -offsetY);
-    if (l.classic() || l.wide()) {
-        paintPlaque(cr, 245, 16, 70, 44);  // score
-        paintPlaque(cr, 245, 56, 70, 44);  // lives
-    } else {
-        paintPlaque(cr, 5, 297, 160, 28);
-        paintPlaque(cr, 175, 297, 90, 28);
-    }
+    for (const PanelBox& plaque : hudPlaques(l)) paintPlaque(cr, plaque.x, plaque.y, plaque.w, plaque.h);
     paintCloseButton(cr, l.unitsWide());
     cairo_restore(cr);
 }
@@ -351,6 +345,16 @@ Image statisticsPage(const ScreenLayout& l, bool later) {
 }
 
 }  // namespace
+
+std::vector<PanelBox> hudPlaques(const ScreenLayout& l) {
+    // The game writes "score" at y 20 and the score at 40, "lives" at 60 and
+    // the lives at 80, each line about 15 high from 2 below its y; under the
+    // maze all four sit in one line at y 302.
+    if (l.classic() || l.wide()) return {{245, 18, 70, 41}, {245, 60, 70, 40}};
+    // A screen too short for the whole line keeps the plaques on it.
+    const double height = std::max(8.0, std::min(28.0, l.unitsHigh() - 298));
+    return {{5, 297, 160, height}, {175, 297, 90, height}};
+}
 
 Image screenPicture(const std::string& name, const ScreenLayout& l) {
     if (name == "loading.jpg") return titlePicture(l, true);

@@ -2,6 +2,7 @@
 // The full-screen pictures, the status panel and the statistics overlays,
 // drawn for one screen layout at the target resolution.
 #include <string>
+#include <vector>
 
 #include "images/image_types.h"
 
@@ -19,3 +20,11 @@ struct ScreenLayout {
 Image screenPicture(const std::string& name, const ScreenLayout& layout);
 // "level_stats2.png" (bottom strip) and "level_stats3.png" (figure board).
 Image statisticsOverlay(const std::string& name, const ScreenLayout& layout);
+
+// A box of the status panel, in the game's 1x screen coordinates.
+struct PanelBox {
+    double x, y, w, h;
+};
+// The plaques the game writes the score and the lives on, in that order:
+// each frames its heading and figure with room to spare.
+std::vector<PanelBox> hudPlaques(const ScreenLayout& layout);
