@@ -84,9 +84,33 @@ void videoInit(const char* caption, int width, int height) {
     SDL_WM_SetCaption(caption, nullptr);
 }
 
-void flip() {
-    if (!game.video.screen || SDL_Flip(game.video.screen) == -1) say("No flip");
+namespace {
+
+// Where SDL granted two hardware pages, the surface drawn on is the page not
+// shown, so it cannot be compared with what is shown: SDL_Flip swaps them.
+// A surface that must be locked to be read goes whole as well.
+bool swapsPages(const SDL_Surface* screen) {
+    constexpr Uint32 Paged = SDL_HWSURFACE | SDL_DOUBLEBUF;
+    return (screen->flags & Paged) == Paged;
 }
+
+}  // namespace
+
+void flip() {
+    SDL_Surface* screen = game.video.screen;
+    if (!screen) {
+        say("No flip");
+        return;
+    }
+    if (swapsPages(screen) || SDL_MUSTLOCK(screen)) {
+        if (SDL_Flip(screen) == -1) say("No flip");
+        return;
+    }
+    const int count = game.video.shown.find(screen);
+    if (count > 0) SDL_UpdateRects(screen, count, game.video.shown.rects());
+}
+
+void showWholeScreenNext() { game.video.shown.forget(); }
 
 void screen_screen2(int n) {
     SDL_Surface* buffer = backBuffer(n);

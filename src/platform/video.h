@@ -2,15 +2,25 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "platform/changed_regions.h"
+
 // The display surface, three off-screen buffers of its format, and the joystick.
 struct Video {
     SDL_Surface* screen = nullptr;
     SDL_Surface* screen2[3] = {nullptr, nullptr, nullptr};
     SDL_Joystick* joystick = nullptr;
+    // What the window was last sent, for flip().
+    ChangedRegions shown;
 };
 
 void videoInit(const char* caption, int width, int height);
+// Shows the screen: a display that really swaps two pages in hardware flips;
+// any other (a window) is sent only the parts that differ from the frame it
+// shows, which the player cannot tell from sending it all.
 void flip();
+// The next flip() sends the whole screen (after anything that may have
+// disturbed the window's picture, such as a new video mode).
+void showWholeScreenNext();
 void screen_screen2(int n);
 void screen2_screen(int n);
 void screen2_screen(int n, int pos_x, int pos_y);

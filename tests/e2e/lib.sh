@@ -13,6 +13,7 @@ set -euo pipefail
 : "${E2E_NAME:?the test name}"
 
 BUILD="$GROVETIDE_BINARY_DIR"
+SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 GAME="${E2E_GAME:-$BUILD/grovetide}"
 XWD2PNG="$BUILD/tools/xwd2png"
 CLOSE_WINDOW="$BUILD/tests/e2e/close_window"
@@ -208,6 +209,16 @@ wait_file() {
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before writing $1"
         sleep 0.1
     done
+}
+
+# The folder holding sdl12-compat's libSDL-1.2.so.0 (SDL 1.2 over SDL2) when
+# scripts/sdl12-compat.sh has unpacked it beside the project; nothing if not.
+sdl12_compat_dir() {
+    local lib
+    for lib in "$SOURCE"/.deps/sdl12-compat/usr/lib/*/sdl12-compat/libSDL-1.2.so.0; do
+        if [ -e "$lib" ]; then dirname "$lib"; return 0; fi
+    done
+    return 0
 }
 
 # ---- the play screen -----------------------------------------------------
