@@ -93,7 +93,9 @@ start_x() {
 # directory) and waits for its window.
 start_game() {
     local cmd=("${@:-$GAME}")
-    (cd "$WORK" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "${cmd[@]}") \
+    # E2E_SDL_LIBS: a folder holding another libSDL-1.2.so.0 (sdl12-compat).
+    (cd "$WORK" && exec env ${E2E_SDL_LIBS:+LD_LIBRARY_PATH=$E2E_SDL_LIBS} SDL_VIDEODRIVER=x11 \
+        SDL_AUDIODRIVER=dummy "${cmd[@]}") \
         >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!
     WINDOW=""
