@@ -77,6 +77,8 @@ void videoInit(const char* caption, int width, int height) {
         std::exit(0);
     }
     for (SDL_Surface*& buffer : game.video.screen2) buffer = SDL_DisplayFormat(game.video.screen);
+    // A new window shows nothing yet, whatever the last one was sent.
+    showWholeScreenNext();
 
     // 22050 Hz stereo with 128-sample buffers keeps effects about 6 ms behind
     // the picture. Without a sound device the game simply stays silent.
