@@ -84,6 +84,8 @@ void videoInit(const char* caption, int width, int height) {
         std::exit(0);
     }
     for (SDL_Surface*& buffer : game.video.screen2) buffer = SDL_DisplayFormat(game.video.screen);
+    // A new window shows nothing yet, whatever the last one was sent.
+    showWholeScreenNext();
 
     // 22050 Hz stereo with 128-sample buffers keeps effects about 6 ms behind
     // the picture. Without a sound device the game simply stays silent.
@@ -116,7 +118,8 @@ bool setFullscreen(bool on) {
         SDL_FreeSurface(picture);
     }
     SDL_ShowCursor(0);
-    if (SDL_Flip(screen) == -1) say("No flip");
+    showWholeScreenNext();
+    flip();
     return switched;
 }
 
@@ -131,12 +134,35 @@ bool desktopSize(int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// Where SDL granted two hardware pages, the surface drawn on is the page not
+// shown, so it cannot be compared with what is shown: SDL_Flip swaps them.
+// A surface that must be locked to be read goes whole as well.
+bool swapsPages(const SDL_Surface* screen) {
+    constexpr Uint32 Paged = SDL_HWSURFACE | SDL_DOUBLEBUF;
+    return (screen->flags & Paged) == Paged;
+}
+
+}  // namespace
+
 void flip() {
     SDL_Surface* screen = game.video.screen;
+    if (!screen) {
+        say("No flip");
+        return;
+    }
     drawVolumeMeter(screen);
-    if (!screen || SDL_Flip(screen) == -1) say("No flip");
+    if (swapsPages(screen) || SDL_MUSTLOCK(screen)) {
+        if (SDL_Flip(screen) == -1) say("No flip");
+    } else {
+        const int count = game.video.shown.find(screen);
+        if (count > 0) SDL_UpdateRects(screen, count, game.video.shown.rects());
+    }
     eraseVolumeMeter(screen);
 }
+
+void showWholeScreenNext() { game.video.shown.forget(); }
 
 void screen_screen2(int n) {
     SDL_Surface* buffer = backBuffer(n);

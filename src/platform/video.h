@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "platform/changed_regions.h"
+
 // The display surface, three off-screen buffers of its format, and the joystick.
 struct Video {
     SDL_Surface* screen = nullptr;
@@ -10,6 +12,8 @@ struct Video {
     // The display covers the whole screen instead of sitting in a window.
     // Set before videoInit to start that way; toggled by setFullscreen.
     bool fullscreen = false;
+    // What the window was last sent, for flip().
+    ChangedRegions shown;
 };
 
 void videoInit(const char* caption, int width, int height);
@@ -20,7 +24,13 @@ bool setFullscreen(bool on);
 // The desktop's size before the first window opens (starting SDL's video
 // part if need be); false with 0 x 0 when the driver does not say.
 bool desktopSize(int& width, int& height);
+// Shows the screen: a display that really swaps two pages in hardware flips;
+// any other (a window) is sent only the parts that differ from the frame it
+// shows, which the player cannot tell from sending it all.
 void flip();
+// The next flip() sends the whole screen (after anything that may have
+// disturbed the window's picture, such as a new video mode).
+void showWholeScreenNext();
 void screen_screen2(int n);
 void screen2_screen(int n);
 void screen2_screen(int n, int pos_x, int pos_y);

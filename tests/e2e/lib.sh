@@ -13,6 +13,7 @@ set -euo pipefail
 : "${E2E_NAME:?the test name}"
 
 BUILD="$GROVETIDE_BINARY_DIR"
+SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 GAME="${E2E_GAME:-$BUILD/grovetide}"
 XWD2PNG="$BUILD/tools/xwd2png"
 CLOSE_WINDOW="$BUILD/tests/e2e/close_window"
@@ -134,7 +135,9 @@ wait_change() {
 start_game() {
     local cmd=("$@")
     if [ "${#cmd[@]}" -eq 0 ]; then cmd=("$GAME" --scale "$SCALE"); fi
-    (cd "$WORK" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "${cmd[@]}") \
+    # E2E_SDL_LIBS: a folder holding another libSDL-1.2.so.0 (sdl12-compat).
+    (cd "$WORK" && exec env ${E2E_SDL_LIBS:+LD_LIBRARY_PATH=$E2E_SDL_LIBS} SDL_VIDEODRIVER=x11 \
+        SDL_AUDIODRIVER=dummy "${cmd[@]}") \
         >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!
     WINDOW=""
@@ -250,6 +253,16 @@ wait_file() {
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before writing $1"
         sleep 0.1
     done
+}
+
+# The folder holding sdl12-compat's libSDL-1.2.so.0 (SDL 1.2 over SDL2) when
+# scripts/sdl12-compat.sh has unpacked it beside the project; nothing if not.
+sdl12_compat_dir() {
+    local lib
+    for lib in "$SOURCE"/.deps/sdl12-compat/usr/lib/*/sdl12-compat/libSDL-1.2.so.0; do
+        if [ -e "$lib" ]; then dirname "$lib"; return 0; fi
+    done
+    return 0
 }
 
 # ---- the play screen -----------------------------------------------------
