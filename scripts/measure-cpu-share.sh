@@ -6,7 +6,8 @@
 #   scripts/measure-cpu-share.sh [options]
 #     --seconds N     length of each measurement (default 12)
 #     --rounds N      how many times the whole set is repeated (default 2)
-#     --scales LIST   game scales, e.g. "1 2 3" (default); media from build/bench-media/scaleN
+#     --scales LIST   game scales, e.g. "1 2 3" (default); media from build/media (scale 1)
+#                     and build/media/scaleN
 #     --game L=PATH   a game binary to measure, labelled L; may be given more than
 #                     once, to compare builds side by side (default now=build/grovetide)
 #     --sdl LIST      "classic", "compat" or both (default both; compat is
@@ -59,9 +60,12 @@ fi
 for entry in "${games[@]}"; do
     [ -x "${entry#*=}" ] || { echo "measure-cpu-share.sh: no game at ${entry#*=}" >&2; exit 1; }
 done
+media_set() {  # scale: the build's media set of that scale
+    if [ "$1" = 1 ]; then echo "$top/build/media"; else echo "$top/build/media/scale$1"; fi
+}
 for scale in $scales; do
-    [ -f "$top/build/bench-media/scale$scale/config.tll" ] || {
-        echo "measure-cpu-share.sh: no media at build/bench-media/scale$scale (cmake --build build --target bench_media)" >&2
+    [ -f "$(media_set "$scale")/config.tll" ] || {
+        echo "measure-cpu-share.sh: no media at $(media_set "$scale") (cmake --build build --target media)" >&2
         exit 1
     }
 done
@@ -157,8 +161,9 @@ walk() {
 measure_game() {  # round label binary sdl libs scale
     local round="$1" label="$2" binary="$3" sdl="$4" libs="$5" scale="$6"
     rm -rf "$work/run"; mkdir -p "$work/run"
-    cp -r "$top/build/bench-media/scale$scale" "$work/run/media"
-    rm -f "$work/run/media/cont.tll"
+    cp -r "$(media_set "$scale")" "$work/run/media"
+    # One set only, so that every build (with or without --scale) plays this scale.
+    rm -rf "$work/run/media/cont.tll" "$work/run/media"/scale[0-9]
     launch '^Grovetide$' "$libs" "$binary" || return 0
     sleep 2; keys Return; sleep 4   # "Enable Sound?" Yes, then the title fades in
     photo "$label-$sdl-$scale-title"
