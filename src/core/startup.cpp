@@ -11,8 +11,11 @@
 #include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "core/session.h"
 #include "core/state_handlers.h"
+#include "frontend/skill_choice.h"
 #include "game/continue_file.h"
+#include "game/play_sequence.h"
 #include "platform/video.h"
 
 #ifndef GROVETIDE_LAUNCHER
@@ -49,7 +52,8 @@ bool initPlatform(const char* programPath) {
     if (!deriveMediaDir(programPath)) return false;
     readConfig();
     videoInit("Grovetide", game.screenWidth, game.screenHeight);
-    std::srand(SDL_GetTicks());
+    // Seeds the random generator: from the clock, or as the recording says.
+    if (!beginSession()) return false;
     frameTimerSet(1000 / game.fps);
     frameTimerStart();
     game.running = true;
@@ -82,6 +86,12 @@ void startGame() {
     loadAssets();
     game.play.unlockedStarts = 0;
     if (continueFileExists()) loadContinueFile();
+    if (sessionStartLevel() > 0) {
+        // Straight into a level, as if it had been chosen in the menus.
+        applySkill(sessionStartSkill());
+        startGameAt(sessionStartLevel() - 1);
+        return;
+    }
     game.state = "init_intro";
 }
 
@@ -91,17 +101,24 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "grovetide: %s\n%s\n", error.c_str(), commandLineUsage());
         return 2;
     }
-    if (!startPlatform(argc, argv)) return 1;
+    if (!openSession(commandLine)) return 2;
+    if (!startPlatform(argc, argv)) return sessionFailed() ? 2 : 1;
     startGame();
     return runMainLoop();
 }
 
+void finishFrame() {
+    frameTimerWait();
+    game.fps = frameTimerFps();
+    sessionFrameEnded();
+}
+
 int runMainLoop() {
-    while (game.running) {
+    while (game.running && !sessionPlayedOut()) {
         runFrame();
-        frameTimerWait();
-        game.fps = frameTimerFps();
+        finishFrame();
     }
+    endSession();
     SDL_FreeSurface(game.video.screen);
     freeBackBuffers();
     exitToLauncher();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/game_context.h"
+#include "platform/event_source.h"
 
 // Keys and buttons share one code space, so a screen never cares where a
 // press came from.
@@ -76,7 +77,7 @@ void InputState::poll() {
         lock();
     }
     SDL_Event event;
-    if (!SDL_PollEvent(&event)) return;
+    if (!takeEvent(event)) return;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (lockCounter == 0) {
