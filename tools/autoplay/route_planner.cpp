@@ -32,8 +32,13 @@ int directionIndex(const std::string& name) {
 using Grid = std::vector<double>;
 int at(int col, int row) { return col * Side + row; }
 
+bool open(int col, int row, int d) { return canMove(col, row, Directions[d]); }
+int reverse(int d) { return d ^ 1; }  // left<->right, up<->down
+
 // Pixel distance along the maze from the enemy's place to every tile, then
-// the frames it needs to come within touching distance of it.
+// the frames it needs to come within touching distance of it. An enemy walks
+// on through a corridor, chooses at a junction (never straight back) and
+// turns back only at a dead end.
 void addEnemyThreat(const PlayState& play, int i, Grid& threat) {
     const Enemy& e = play.enemies[i];
     const int kind = enemyKind(i);
@@ -42,39 +47,59 @@ void addEnemyThreat(const PlayState& play, int i, Grid& threat) {
     const double tile = TilePixels * game.scale;
     const int d = directionIndex(e.dir);
     const double off = std::fabs(e.offsetX) + std::fabs(e.offsetY);
-    Grid dist(Side * Side, Never);
-    auto seed = [&](int col, int row, double value) {
-        if (col < 1 || col > 15 || row < 1 || row > 15) return;
-        if (value < dist[at(col, row)]) dist[at(col, row)] = value;
-    };
-    int fromCol = e.col, fromRow = e.row;
-    if (d >= 0 && off > 0) {
-        // Between two tiles it can only go on to the next one.
-        fromCol = e.col + StepCol[d];
-        fromRow = e.row + StepRow[d];
-        seed(fromCol, fromRow, tile - off);
-    } else {
-        seed(e.col, e.row, 0);
-    }
-    // Dijkstra on equal steps: a plain queue in order of distance.
+
+    // States: arriving on a tile with a heading (4 = none: free to go anywhere).
+    std::vector<double> dist(Side * Side * 5, Never);
     std::vector<int> order;
-    if (fromCol >= 1 && fromCol <= 15 && fromRow >= 1 && fromRow <= 15) order.push_back(at(fromCol, fromRow));
+    auto reach = [&](int col, int row, int heading, double value) {
+        if (col < 1 || col > 15 || row < 1 || row > 15) return;
+        const int state = at(col, row) * 5 + heading;
+        if (value >= dist[state]) return;
+        dist[state] = value;
+        order.push_back(state);
+    };
+    Grid near(Side * Side, Never);
+    if (d >= 0 && off > 0) {
+        reach(e.col + StepCol[d], e.row + StepRow[d], d, tile - off);
+        near[at(e.col, e.row)] = off;  // the tile it is leaving is close now, and only now
+    } else if (d >= 0) {
+        // It has just chosen: it leaves its tile that way.
+        near[at(e.col, e.row)] = 0;
+        reach(e.col + StepCol[d], e.row + StepRow[d], d, tile);
+    } else {
+        reach(e.col, e.row, 4, 0);
+    }
+    // Distances only grow by whole tiles: a label-correcting sweep settles them.
     for (size_t head = 0; head < order.size(); ++head) {
-        const int cell = order[head];
+        const int state = order[head];
+        const double here = dist[state];
+        const int cell = state / 5, heading = state % 5;
         const int col = cell / Side, row = cell % Side;
+        bool choices[4] = {};
+        if (heading == 4) {
+            for (int k = 0; k < 4; ++k) choices[k] = open(col, row, k);
+        } else {
+            const bool ahead = open(col, row, heading);
+            bool side = false;
+            for (int k = 0; k < 4; ++k) {
+                if (k != heading && k != reverse(heading) && open(col, row, k)) side = true;
+            }
+            if (ahead && !side) {
+                choices[heading] = true;
+            } else {
+                for (int k = 0; k < 4; ++k) choices[k] = k != reverse(heading) && open(col, row, k);
+                if (!ahead && !side) choices[reverse(heading)] = open(col, row, reverse(heading));
+            }
+        }
         for (int k = 0; k < 4; ++k) {
-            if (!canMove(col, row, Directions[k])) continue;
-            const int next = at(col + StepCol[k], row + StepRow[k]);
-            if (dist[next] <= dist[cell] + tile) continue;
-            dist[next] = dist[cell] + tile;
-            order.push_back(next);
+            if (choices[k]) reach(col + StepCol[k], row + StepRow[k], k, here + tile);
         }
     }
-    // The tile it is leaving is close now, and only now.
-    if (d >= 0 && off > 0) seed(e.col, e.row, off);
     for (int cell = 0; cell < Side * Side; ++cell) {
-        if (dist[cell] >= Never) continue;
-        const double frames = std::max(0.0, dist[cell] - TouchPixels * game.scale) / speed;
+        double best = near[cell];
+        for (int heading = 0; heading < 5; ++heading) best = std::min(best, dist[cell * 5 + heading]);
+        if (best >= Never) continue;
+        const double frames = std::max(0.0, best - TouchPixels * game.scale) / speed;
         threat[cell] = std::min(threat[cell], frames);
     }
 }
