@@ -145,8 +145,28 @@ void WordHash::addWord(uint64_t word) {
 
 void WordHash::addBytes(const void* data, size_t size) {
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    size_t words = size / 8;
-    for (size_t i = 0; i < words; ++i) {
+    const size_t words = size / 8;
+    size_t i = 0;
+    // Word k of everything hashed goes to lane k % 4; once in step, four words
+    // at a time with the lanes in registers.
+    for (; i < words && (length_ & 3) != 0; ++i) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i * 8, 8);
+        addWord(word);
+    }
+    uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+    const size_t whole = i + (words - i) / 4 * 4;
+    for (; i < whole; i += 4) {
+        uint64_t w[4];
+        std::memcpy(w, bytes + i * 8, sizeof w);
+        a = rotate((a ^ w[0]) * Multiplier, 29);
+        b = rotate((b ^ w[1]) * Multiplier, 29);
+        c = rotate((c ^ w[2]) * Multiplier, 29);
+        d = rotate((d ^ w[3]) * Multiplier, 29);
+        length_ += 4;
+    }
+    lanes_[0] = a, lanes_[1] = b, lanes_[2] = c, lanes_[3] = d;
+    for (; i < words; ++i) {
         uint64_t word;
         std::memcpy(&word, bytes + i * 8, 8);
         addWord(word);

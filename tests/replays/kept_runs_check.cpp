@@ -1,7 +1,10 @@
 // Plays every kept run back headless and holds its summary line against the
 // one kept for it (summaries.txt beside the runs):
 //
-//   kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS]
+//   kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS] [--write]
+//
+// With --write it keeps the lines instead: summaries.txt is written afresh
+// for every run in the folder (scripts/make-kept-runs.sh does this).
 //
 // Each run is played by the game's own program entry, `grovetide --replay
 // FILE --fast`, in a child process forked from this one before the game has
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "core/startup.h"
+#include "instrumentation/program_folder.h"
 
 namespace {
 
@@ -39,18 +43,6 @@ struct Run {
     int status = -1;
 };
 
-fs::path scratchFolder(const fs::path& media) {
-    char pattern[] = "/tmp/grovetide-kept-run-XXXXXX";
-    if (!mkdtemp(pattern)) return {};
-    const fs::path folder = pattern;
-    fs::create_directory(folder / "media");
-    for (const auto& entry : fs::directory_iterator(media)) {
-        if (entry.path().filename() != "cont.tll")
-            fs::create_symlink(fs::absolute(entry.path()), folder / "media" / entry.path().filename());
-    }
-    return folder;
-}
-
 // The child: the program itself, its standard output into the pipe.
 [[noreturn]] void playInChild(const Run& run, const fs::path& file, int pipeEnd) {
     dup2(pipeEnd, STDOUT_FILENO);
@@ -64,7 +56,7 @@ fs::path scratchFolder(const fs::path& media) {
 }
 
 void start(Run& run, const fs::path& runs, const fs::path& media) {
-    run.folder = scratchFolder(media);
+    run.folder = instrumentation::makeProgramFolder(media);
     int ends[2];
     if (run.folder.empty() || pipe(ends) != 0) return;
     run.child = fork();
@@ -87,19 +79,28 @@ void finish(Run& run) {
     if (run.child > 0 && waitpid(run.child, &status, 0) == run.child && WIFEXITED(status))
         run.status = WEXITSTATUS(status);
     if (!run.actual.empty() && run.actual.back() == '\n') run.actual.pop_back();
-    std::error_code ignored;
-    if (!run.folder.empty()) fs::remove_all(run.folder, ignored);
+    instrumentation::removeProgramFolder(run.folder);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS]\n");
+        std::fprintf(stderr, "usage: kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS] [--write]\n");
         return 2;
     }
     const fs::path media = argv[1], runs = argv[2];
     const int jobs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2;
+    const bool write = argc > 4 && std::string(argv[4]) == "--write";
+    if (write) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(runs)) {
+            if (entry.path().extension() == ".rec") names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        std::ofstream fresh(runs / "summaries.txt", std::ios::trunc);
+        for (const std::string& name : names) fresh << name << " -\n";
+    }
     std::ifstream summaries(runs / "summaries.txt");
     if (!summaries) {
         std::fprintf(stderr, "no summaries.txt in %s\n", runs.c_str());
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
         finish(run);
         running.erase(running.begin());
         ++done;
+        if (write) {
+            if (run.status != 0) ++failures;
+            continue;
+        }
         if (run.status != 0 || run.actual != run.expected) {
             ++failures;
             std::printf("%s plays differently now (status %d):\n  kept:   %s\n  played: %s\n", run.name.c_str(),
@@ -142,6 +147,13 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (write) {
+        std::ofstream fresh(runs / "summaries.txt", std::ios::trunc);
+        for (const Run& run : all) fresh << run.name << " " << run.actual << "\n";
+        std::printf("%zu summaries kept in %s in %.2f s, %d runs failed\n", all.size(),
+                    (runs / "summaries.txt").c_str(), seconds, failures);
+        return failures == 0 ? 0 : 1;
+    }
     std::printf("%zu kept runs played in %.2f s (%d at a time), %d differ\n", all.size(), seconds, jobs, failures);
     if (failures > 0)
         std::printf("If the change is meant, make the runs again: scripts/make-kept-runs.sh\n");
