@@ -251,6 +251,9 @@ int main(int argc, char** argv) {
             if (std::sscanf(value, "%d-%d", &firstLevel, &lastLevel) != 2) return usage();
         } else return usage();
     }
+    // The children work from scratch folders of their own.
+    if (!media.empty()) media = fs::absolute(media);
+    if (!out.empty()) out = fs::absolute(out);
     if (keepTries > 0) {
         if (media.empty() || out.empty() || firstLevel < 1 || lastLevel > 60 || firstLevel > lastLevel)
             return usage();
