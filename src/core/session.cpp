@@ -28,6 +28,7 @@ struct Session {
     size_t nextEvent = 0;
     unsigned frames = 0;
     unsigned lateEvents = 0;
+    bool windowClosed = false;  // the watcher closed the window of a replay
     WordHash screens;
     HeldSave save;
 };
@@ -51,6 +52,7 @@ bool replayTake(SDL_Event& event) {
     SDL_Event own;
     while (takeSdlEvent(own)) {
         if (own.type == SDL_QUIT) {
+            s.windowClosed = true;
             event = own;
             return true;
         }
@@ -191,7 +193,10 @@ void endSession() {
     if (s.mode == Mode::Record) s.writer.finish(s.frames);
     if (s.mode != Mode::Replay) return;
     const size_t unplayed = s.recording.events.size() - s.nextEvent;
-    if (s.lateEvents > 0 || unplayed > 0 || s.frames != s.recording.endFrame) {
+    if (s.windowClosed) {
+        std::fprintf(stderr, "grovetide: %s: the window was closed at frame %u of %u\n", s.path.c_str(), s.frames,
+                     s.recording.endFrame);
+    } else if (s.lateEvents > 0 || unplayed > 0 || s.frames != s.recording.endFrame) {
         std::fprintf(stderr,
                      "grovetide: %s: the game no longer plays this recording as it was recorded: %u of %u frames "
                      "played, %u events taken late, %zu never taken\n",
