@@ -31,8 +31,9 @@ constexpr long U8 = 255, U16 = 65535, S16Low = -32768, S16High = 32767;
             [](SDL_Event& e, long v) { e.member = static_cast<cast>(v); }     \
     }
 
+// Key symbols stay below SDLK_LAST: SDLKey can hold no other value.
 const Field KeyFields[6] = {
-    FIELD("sym", 0, U16, key.keysym.sym, SDLKey),     FIELD("mod", 0, U16, key.keysym.mod, SDLMod),
+    FIELD("sym", 0, SDLK_LAST - 1, key.keysym.sym, SDLKey),     FIELD("mod", 0, U16, key.keysym.mod, SDLMod),
     FIELD("scancode", 0, U8, key.keysym.scancode, Uint8), FIELD("unicode", 0, U16, key.keysym.unicode, Uint16),
     FIELD("which", 0, U8, key.which, Uint8),           FIELD("state", 0, U8, key.state, Uint8),
 };

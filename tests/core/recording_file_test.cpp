@@ -197,6 +197,7 @@ TEST(RecordingFile, RefusesDamageWithTheReasonAndTheLine) {
         {head + "0 zz 13\nend 2\n", "line 5: unknown event type"},
         {head + "0 kd 13 0 0 0 0 1 9\nend 2\n", "too many fields"},
         {head + "0 md 70000 3\nend 2\n", "the x of a 'md' event"},
+        {head + "0 kd 2733\nend 2\n", "the sym of a 'kd' event"},
         {head + "5 kd 13\n4 ku 13\nend 6\n", "line 6"},
         {head + "5 kd 13\nend 5\n", "before its last event"},
         {head + "at 50\n3 kd 13\nend 60\n", "line 6"},
