@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/game_context.h"
+#include "platform/volume_control.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void addPlay(WordHash& h, const PlayState& play) {
                   play.comboAward, play.stepCount, play.playFrames, play.phaseTimer, play.exitCountdown})
         h.addInt(v);
     h.addInt(play.quitQuestionOpen);
+    h.addInt(play.pauseWanted);
     h.addInt(static_cast<long long>(play.scorePopups.size()));
     for (const ScorePopup& p : play.scorePopups) {
         h.addFloat(p.x);
@@ -130,8 +132,9 @@ void addFade(WordHash& h, const fade& f) {
 void addInput(WordHash& h, const InputState& in) {
     h.addBytes(in.keys, sizeof in.keys);
     for (int v : {in.clickX, in.clickY, in.pressX, in.pressY, in.lastDown, in.lockCounter, in.lockLength,
-                  in.quitRequest})
+                  in.quitRequest, in.pauseRequest, in.hatHeld, in.stickX, in.stickY})
         h.addInt(v);
+    h.addInt(static_cast<int>(in.padLayout));
     h.addInt(in.pressed);
 }
 
@@ -221,6 +224,8 @@ uint64_t playStateHash() {
                   game.musicVolume, game.effectsVolume, game.timer.timerFps})
         h.addInt(v);
     h.addInt(game.timer.framePeriod);
+    h.addInt(volumeStep());
+    h.addInt(volumeMeterFrames());
     h.addBytes(game.numberBuffer, sizeof game.numberBuffer);
     addInput(h, game.input);
 

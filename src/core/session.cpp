@@ -70,7 +70,7 @@ void noSleep(unsigned) {}
 
 // The continue file as the game would find it now.
 void keepStartSave(Recording& header) {
-    const std::string path = game.mediaDirString + "cont.tll";
+    const std::string path = continueFilePath();
     std::string text;
     constexpr size_t MaxSave = 64 * 1024;
     switch (readWholeFile(path, text, MaxSave)) {
@@ -156,6 +156,8 @@ bool beginSession() {
 }
 
 bool sessionFailed() { return session().failed; }
+
+int sessionRecordedScale() { return session().mode == Mode::Replay ? session().recording.scale : 0; }
 
 int sessionStartLevel() { return session().recording.startLevel; }
 int sessionStartSkill() { return session().recording.startSkill; }

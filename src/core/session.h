@@ -18,6 +18,8 @@ bool openSession(const CommandLine& options);
 // generator, keeps the continue file as it is now, and starts the recording.
 // False (with a message) when a recording was made for another screen.
 bool beginSession();
+// The scale a replayed recording was made at; 0 for any other session.
+int sessionRecordedScale();
 // True when a step of the session failed and the program should end with
 // status 2.
 bool sessionFailed();

@@ -11,11 +11,14 @@
 #include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "core/media_sets.h"
 #include "core/session.h"
 #include "core/state_handlers.h"
 #include "frontend/skill_choice.h"
 #include "game/continue_file.h"
 #include "game/play_sequence.h"
+#include "platform/gamepad.h"
+#include "platform/platform_close.h"
 #include "platform/video.h"
 
 #ifndef GROVETIDE_LAUNCHER
@@ -36,6 +39,9 @@ StateRow stateTable[StateCount] = {
 };
 
 void exitToLauncher() {
+    // Every way the program ends comes through here (the exit handler, the
+    // end of the main loop): sound and SDL are shut down before anything else.
+    closePlatform();
     // The console belongs to its launcher once the game is over: start it
     // from its own folder, with its path as its only argument.
     static const char* const launcher = GROVETIDE_LAUNCHER;
@@ -50,7 +56,13 @@ void exitToLauncher() {
 
 bool initPlatform(const char* programPath) {
     if (!deriveMediaDir(programPath)) return false;
+    std::string problem;
+    if (!chooseMediaSet(commandLine.scale, commandLine.fullscreen, problem)) {
+        std::fprintf(stderr, "No media for scale %d: %s\n", commandLine.scale, problem.c_str());
+        return false;
+    }
     readConfig();
+    game.video.fullscreen = commandLine.fullscreen;
     videoInit("Grovetide", game.screenWidth, game.screenHeight);
     // Seeds the random generator: from the clock, or as the recording says.
     if (!beginSession()) return false;
@@ -67,8 +79,12 @@ void dispatchStates() {
 }
 
 void runFrame() {
+    watchGamepads();
     game.input.poll();
-    if (game.input.quitRequest == 1) game.running = false;
+    if (game.input.quitRequest == 1) {
+        keepGameOnClose();
+        game.running = false;
+    }
     dispatchStates();
 }
 
@@ -102,6 +118,21 @@ int runProgram(int argc, char** argv) {
         return 2;
     }
     if (!openSession(commandLine)) return 2;
+    // A recording plays on the media set of the scale it was made at.
+    const int recordedScale = sessionRecordedScale();
+    if (recordedScale > 0) commandLine.scale = recordedScale;
+    // A scale the installed media do not come in is as unusable as a misspelt one.
+    MediaSet set;
+    if (commandLine.scale != 0 &&
+        !findMediaSet(mediaDirOf(argc > 0 ? argv[0] : ""), commandLine.scale, set, error)) {
+        if (recordedScale > 0)
+            std::fprintf(stderr, "grovetide: %s: recorded at scale %d, and there is no media for that scale (%s)\n",
+                         commandLine.replayPath.c_str(), recordedScale, error.c_str());
+        else
+            std::fprintf(stderr, "grovetide: --scale %d: no media for that scale (%s)\n%s\n", commandLine.scale,
+                         error.c_str(), commandLineUsage());
+        return 2;
+    }
     if (!startPlatform(argc, argv)) return sessionFailed() ? 2 : 1;
     startGame();
     return runMainLoop();
@@ -119,6 +150,10 @@ int runMainLoop() {
         finishFrame();
     }
     endSession();
+    return endProgram();
+}
+
+int endProgram() {
     SDL_FreeSurface(game.video.screen);
     freeBackBuffers();
     exitToLauncher();

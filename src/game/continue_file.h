@@ -7,6 +7,9 @@
 
 // The continue file "cont.tll" in the media directory.
 
+// Where the continue file lies.
+std::string continueFilePath();
+
 // A replay holds the save in memory: it begins as the one the recorded
 // session began with and follows every save the replay makes, so that
 // "Continue" finds what it found when the session was played, whatever lies
