@@ -12,6 +12,8 @@
 
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "core/recorded_event.h"
+#include "core/recording_file.h"
 #include "game/continue_file.h"
 #include "game/level_setup.h"
 
@@ -23,6 +25,7 @@ const Reader readers[ReaderCount] = {
     {"archive", "gfx.def", imageArchive},
     {"metrics", "MaszynaAEG16Bold.txt", fontMetrics},
     {"continue", "cont.tll", continueFile},
+    {"recording", "session.rec", recordingFile},
 };
 
 const Reader* findReader(const std::string& name) {
@@ -329,6 +332,33 @@ Outcome continueFile(const uint8_t* data, size_t size) {
     for (int i = 0; i < EnemySlots; ++i) {
         if (play.levelStore[play.levelIndex].slots[i + 2].kind == 0) continue;
         require(inMaze(play.enemies[i].col) && inMaze(play.enemies[i].row), "continue", "enemy off the maze");
+    }
+    return Outcome::Accepted;
+}
+
+Outcome recordingFile(const uint8_t* data, size_t size) {
+    prepare();
+    writeFile("session.rec", data, size);
+    Recording recording;
+    std::string error;
+    if (!readRecordingFile(folder + "session.rec", recording, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        require(error.find("session.rec") != std::string::npos, "recording", "a refusal that does not name the file");
+        return Outcome::Refused;
+    }
+    require(recording.scale >= 1 && recording.width >= 1 && recording.height >= 1, "recording", "no screen");
+    require(recording.startLevel >= 0 && recording.startLevel <= 60, "recording", "start level beyond play");
+    require(recording.startSkill >= 0 && recording.startSkill <= 2, "recording", "no such skill");
+    require(recording.save == RecordedSave::Text || recording.saveText.empty(), "recording", "text of no save");
+    unsigned last = 0;
+    for (const RecordedEvent& recorded : recording.events) {
+        require(recorded.frame >= last && recorded.frame < recording.endFrame, "recording", "event out of order");
+        last = recorded.frame;
+        // What is read is written back the same way.
+        const std::string text = formatEvent(recorded.event);
+        SDL_Event again;
+        require(parseEvent(text, again, error), "recording", "an event read cannot be read again once written");
+        require(formatEvent(again) == text, "recording", "an event changes when written and read again");
     }
     return Outcome::Accepted;
 }

@@ -17,7 +17,7 @@ struct Reader {
     const char* fileName;  // the file a refusal message must name
     Outcome (*run)(const uint8_t* data, size_t size);
 };
-constexpr int ReaderCount = 5;
+constexpr int ReaderCount = 6;
 extern const Reader readers[ReaderCount];
 const Reader* findReader(const std::string& name);
 
@@ -39,6 +39,10 @@ Outcome imageArchive(const uint8_t* data, size_t size);
 Outcome fontMetrics(const uint8_t* data, size_t size);
 // "cont.tll", read against a fixed set of made-up levels.
 Outcome continueFile(const uint8_t* data, size_t size);
+
+// A recorded session, "session.rec" (not in the media folder, but read
+// from the scratch folder all the same).
+Outcome recordingFile(const uint8_t* data, size_t size);
 
 // A save of level 4 of the made-up level set, as the game writes it.
 std::string sampleContinueText();

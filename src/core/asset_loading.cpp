@@ -5,6 +5,8 @@
 
 #include "core/game_context.h"
 #include "core/screen_layout.h"
+#include "core/session.h"
+#include "core/shared_helpers.h"
 #include "core/sound_question.h"
 #include "core/state_handlers.h"
 #include "game/level_setup.h"
@@ -97,5 +99,7 @@ void loadAssets() {
 
     for (int slot = 0; slot < SOUND_COUNT; ++slot) game.sounds[slot].Load(game.mediaDir, soundFiles[slot]);
 
-    askSoundQuestion();
+    // A session that starts straight in a level skips the question, with sound.
+    if (sessionStartLevel() > 0) setAudioLevels(128, 128);
+    else askSoundQuestion();
 }

@@ -1,5 +1,7 @@
 #include "core/command_line.h"
 
+#include <cerrno>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -17,14 +19,45 @@ bool readScale(const char* text, int& scale) {
     return true;
 }
 
+bool readLevel(const char* text, int& level) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1 || value > 60) return false;
+    level = static_cast<int>(value);
+    return true;
+}
+
+bool readSkill(const char* text, int& skill) {
+    const char* const names[] = {"easy", "medium", "hard"};
+    for (int i = 0; i < 3; ++i) {
+        if (std::strcmp(text, names[i]) == 0) {
+            skill = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool readSeed(const char* text, unsigned& seed) {
+    if (*text < '0' || *text > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value > 0xffffffffull) return false;
+    seed = static_cast<unsigned>(value);
+    return true;
+}
+
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE | --replay FILE [--fast]]";
+    return "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE] [--level 1-60 [--skill easy|medium|hard]]"
+           " [--seed N] | --replay FILE [--fast]";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
     out = CommandLine{};
+    bool skillGiven = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -45,6 +78,26 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             path = argv[++i];
         } else if (std::strcmp(arg, "--fast") == 0) {
             out.fast = true;
+        } else if (std::strcmp(arg, "--level") == 0) {
+            if (!hasValue || !readLevel(argv[i + 1], out.startLevel)) {
+                error = "--level takes a level from 1 to 60";
+                return false;
+            }
+            ++i;
+        } else if (std::strcmp(arg, "--skill") == 0) {
+            if (!hasValue || !readSkill(argv[i + 1], out.startSkill)) {
+                error = "--skill takes easy, medium or hard";
+                return false;
+            }
+            skillGiven = true;
+            ++i;
+        } else if (std::strcmp(arg, "--seed") == 0) {
+            if (!hasValue || !readSeed(argv[i + 1], out.seed)) {
+                error = "--seed takes a whole number from 0 to 4294967295";
+                return false;
+            }
+            out.seedGiven = true;
+            ++i;
         } else {
             error = std::string("unknown argument '") + arg + "'";
             return false;
@@ -52,6 +105,14 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.recordPath.empty() && !out.replayPath.empty()) {
         error = "--record and --replay cannot be used together";
+        return false;
+    }
+    if (skillGiven && out.startLevel == 0) {
+        error = "--skill goes with --level";
+        return false;
+    }
+    if (!out.replayPath.empty() && (out.startLevel != 0 || out.seedGiven)) {
+        error = "a recording names its own level, skill and seed";
         return false;
     }
     if (out.fast && out.replayPath.empty()) {

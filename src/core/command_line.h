@@ -9,6 +9,10 @@ struct CommandLine {
     std::string recordPath;   // --record FILE: write the session as it is played
     std::string replayPath;   // --replay FILE: play a recorded session back
     bool fast = false;        // --fast (with --replay): headless, no frame wait
+    int startLevel = 0;       // --level N: start straight in level N (1..60); 0 = the title menu
+    int startSkill = 0;       // --skill easy|medium|hard with --level: 0, 1, 2
+    unsigned seed = 0;        // --seed N: the random generator's seed instead of the clock
+    bool seedGiven = false;
 };
 
 // The options of this run, filled by parseCommandLine.

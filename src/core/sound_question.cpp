@@ -3,6 +3,7 @@
 #include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/screen_layout.h"
+#include "core/session.h"
 #include "core/shared_helpers.h"
 #include "core/yes_no_question.h"
 
@@ -63,9 +64,12 @@ bool soundQuestionPass() {
 void askSoundQuestion() {
     game.menuChoice = 0;
     for (;;) {
-        if (soundQuestionPass()) return;
-        // A closed window is no answer: stay silent and let the program end.
-        if (game.input.quitRequest) {
+        const bool answered = soundQuestionPass();
+        sessionFrameEnded();
+        if (answered) return;
+        // A closed window is no answer, nor is the end of a replayed session:
+        // stay silent and let the program end.
+        if (game.input.quitRequest || sessionPlayedOut()) {
             setAudioLevels(0, 0);
             game.running = false;
             return;

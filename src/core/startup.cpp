@@ -12,7 +12,9 @@
 #include "core/game_context.h"
 #include "core/media_paths.h"
 #include "core/media_sets.h"
+#include "core/session.h"
 #include "core/state_handlers.h"
+#include "frontend/skill_choice.h"
 #include "game/continue_file.h"
 #include "game/play_sequence.h"
 #include "platform/gamepad.h"
@@ -62,7 +64,8 @@ bool initPlatform(const char* programPath) {
     readConfig();
     game.video.fullscreen = commandLine.fullscreen;
     videoInit("Grovetide", game.screenWidth, game.screenHeight);
-    std::srand(SDL_GetTicks());
+    // Seeds the random generator: from the clock, or as the recording says.
+    if (!beginSession()) return false;
     frameTimerSet(1000 / game.fps);
     frameTimerStart();
     game.running = true;
@@ -99,6 +102,12 @@ void startGame() {
     loadAssets();
     game.play.unlockedStarts = 0;
     if (continueFileExists()) loadContinueFile();
+    if (sessionStartLevel() > 0) {
+        // Straight into a level, as if it had been chosen in the menus.
+        applySkill(sessionStartSkill());
+        startGameAt(sessionStartLevel() - 1);
+        return;
+    }
     game.state = "init_intro";
 }
 
@@ -108,25 +117,39 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "grovetide: %s\n%s\n", error.c_str(), commandLineUsage());
         return 2;
     }
+    if (!openSession(commandLine)) return 2;
+    // A recording plays on the media set of the scale it was made at.
+    const int recordedScale = sessionRecordedScale();
+    if (recordedScale > 0) commandLine.scale = recordedScale;
     // A scale the installed media do not come in is as unusable as a misspelt one.
     MediaSet set;
     if (commandLine.scale != 0 &&
         !findMediaSet(mediaDirOf(argc > 0 ? argv[0] : ""), commandLine.scale, set, error)) {
-        std::fprintf(stderr, "grovetide: --scale %d: no media for that scale (%s)\n%s\n", commandLine.scale,
-                     error.c_str(), commandLineUsage());
+        if (recordedScale > 0)
+            std::fprintf(stderr, "grovetide: %s: recorded at scale %d, and there is no media for that scale (%s)\n",
+                         commandLine.replayPath.c_str(), recordedScale, error.c_str());
+        else
+            std::fprintf(stderr, "grovetide: --scale %d: no media for that scale (%s)\n%s\n", commandLine.scale,
+                         error.c_str(), commandLineUsage());
         return 2;
     }
-    if (!startPlatform(argc, argv)) return 1;
+    if (!startPlatform(argc, argv)) return sessionFailed() ? 2 : 1;
     startGame();
     return runMainLoop();
 }
 
+void finishFrame() {
+    frameTimerWait();
+    game.fps = frameTimerFps();
+    sessionFrameEnded();
+}
+
 int runMainLoop() {
-    while (game.running) {
+    while (game.running && !sessionPlayedOut()) {
         runFrame();
-        frameTimerWait();
-        game.fps = frameTimerFps();
+        finishFrame();
     }
+    endSession();
     return endProgram();
 }
 

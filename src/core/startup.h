@@ -30,6 +30,9 @@ int endProgram();
 bool initPlatform(const char* programPath);
 // One frame of the main loop without the frame wait: poll, quit check, dispatch.
 void runFrame();
+// The end of a frame: the wait for its deadline, the frame rate, and the
+// session's count of frames.
+void finishFrame();
 // The dispatch alone: compares state with the ten names in order, each at the
 // moment of its comparison, so a handler that switches to a later row has that
 // row run in the same frame.

@@ -6,6 +6,7 @@
 #include "core/screen_layout.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
+#include "frontend/skill_choice.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ void skillMenuFrame() {
     game.menuChoice = 0;
     game.input.clearClick();
     game.input.clearKeys();
+    applySkill(skill);
+}
+
+void applySkill(int skill) {
+    if (skill < 0 || skill >= SkillCount) return;
     std::copy(std::begin(skillTables[skill].speed), std::end(skillTables[skill].speed), game.play.enemySpeed);
     std::copy(std::begin(skillTables[skill].chase), std::end(skillTables[skill].chase), game.play.chaseChance);
 }

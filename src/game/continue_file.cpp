@@ -286,6 +286,7 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
         ops.remove(temporary.c_str());
         return failed(step, reason);
     }
+    if (heldSave) *heldSave = HeldSave{true, text};
     return true;
 }
 
@@ -401,7 +402,12 @@ bool parseContinueText(const std::string& text, ContinueSnapshot& snap, std::str
     return checkSnapshot(snap, error);
 }
 
+HeldSave* heldSave = nullptr;
+
+std::string continueFilePath() { return continuePath(); }
+
 bool continueFileExists() {
+    if (heldSave) return heldSave->exists;
     FILE* file = std::fopen(continuePath().c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
@@ -411,7 +417,9 @@ bool continueFileExists() {
 bool loadContinueFile() {
     const std::string path = continuePath();
     std::string text;
-    switch (readWholeFile(path, text, MaxFileSize)) {
+    const FileRead read = heldSave ? FileRead::Ok : readWholeFile(path, text, MaxFileSize);
+    if (heldSave) text = heldSave->text;
+    switch (read) {
         case FileRead::Ok: break;
         case FileRead::Missing:
             std::fprintf(stderr, "Couldn't open the continue file %s: %s\n", path.c_str(), std::strerror(errno));

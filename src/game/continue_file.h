@@ -6,6 +6,21 @@
 #include "game/play_state.h"
 
 // The continue file "cont.tll" in the media directory.
+
+// Where the continue file lies.
+std::string continueFilePath();
+
+// A replay holds the save in memory: it begins as the one the recorded
+// session began with and follows every save the replay makes, so that
+// "Continue" finds what it found when the session was played, whatever lies
+// in the media folder. The saves are still written to the folder as well.
+struct HeldSave {
+    bool exists = false;
+    std::string text;
+};
+// Null while a person plays.
+extern HeldSave* heldSave;
+
 bool continueFileExists();
 // Sets up the saved level and applies the file; false (nothing applied) when
 // the file is damaged.

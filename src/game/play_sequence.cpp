@@ -176,9 +176,11 @@ void startPlayerSparkle(int x, int y) {
     applyPlayerAppearPreset(game.play.playerSparkle, x, y);
 }
 
-void initGame() {
+void initGame() { startGameAt(startLevelFromMenu(game.menuChoice)); }
+
+void startGameAt(int levelIndex) {
     PlayState& play = game.play;
-    play.levelIndex = startLevelFromMenu(game.menuChoice);
+    play.levelIndex = levelIndex;
     play.lives = 9;
     play.score = 0;
     play.bonusLifeCounter = 0;

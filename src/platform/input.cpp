@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/game_context.h"
+#include "platform/event_source.h"
 #include "platform/video.h"
 #include "platform/volume_control.h"
 
@@ -274,7 +275,7 @@ void InputState::poll() {
     constexpr int MostPassedOver = 64;
     SDL_Event event;
     for (int passed = 0; passed <= MostPassedOver; ++passed) {
-        if (!SDL_PollEvent(&event)) return;
+        if (!takeEvent(event)) return;
         if (handle(event) || event.type != SDL_JOYAXISMOTION) return;
     }
 }

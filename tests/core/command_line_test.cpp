@@ -28,6 +28,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.scale, 0) << "a new parse starts from the defaults";
     ASSERT_TRUE(parse({"--record", "a.rec"}, line, error)) << error;
     EXPECT_EQ(line.recordPath, "a.rec");
+    ASSERT_TRUE(parse({"--record", "b.rec", "--level", "17", "--skill", "hard", "--seed", "4294967295"}, line,
+                      error))
+        << error;
+    EXPECT_EQ(line.startLevel, 17);
+    EXPECT_EQ(line.startSkill, 2);
+    EXPECT_TRUE(line.seedGiven);
+    EXPECT_EQ(line.seed, 4294967295u);
+    ASSERT_TRUE(parse({"--level", "60"}, line, error)) << error;
+    EXPECT_EQ(line.startSkill, 0) << "easy unless told";
     ASSERT_TRUE(parse({}, line, error));
 }
 
@@ -36,6 +45,9 @@ TEST(CommandLine, RefusesUnusableArgumentsWithAReason) {
         {"--scale"},          {"--scale", "0"},    {"--scale", "4"},           {"--scale", "2x"},
         {"--scale", ""},      {"--record"},        {"--replay", ""},           {"--fast"},
         {"--bogus"},          {"extra"},           {"--record", "a", "--replay", "b"},
+        {"--level", "0"},     {"--level", "61"},   {"--skill", "hard"},        {"--level", "3", "--skill", "x"},
+        {"--seed", "-1"},     {"--seed", "4294967296"},                        {"--replay", "a", "--level", "2"},
+        {"--replay", "a", "--seed", "2"},
     };
     for (const auto& args : bad) {
         CommandLine line;

@@ -1,0 +1,362 @@
+#include "core/recording_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "core/recorded_event.h"
+#include "game/token_reader.h"
+
+namespace {
+
+constexpr const char* Magic = "grovetide-recording";
+// A session of a day at 25 frames a second is far below these.
+constexpr unsigned MaxFrames = 100000000;
+constexpr size_t MaxFileSize = 256u * 1024 * 1024;
+constexpr size_t MaxSaveSize = 64 * 1024;
+constexpr size_t MaxLineLength = 200;
+constexpr int MaxScale = 8;
+constexpr int MaxScreenSide = 4096;
+constexpr int PlayableLevels = 60;
+constexpr unsigned FramesPerFlush = 25;
+
+const char* const SkillNames[Recording::Skills] = {"easy", "medium", "hard"};
+
+bool readUnsigned(const std::string& word, unsigned long long high, unsigned long long& value) {
+    if (word.empty() || word.size() > 20 || word[0] < '0' || word[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(word.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || number > high) return false;
+    value = number;
+    return true;
+}
+
+// The text, line by line; a recording's lines all end in a line break.
+class LineReader {
+public:
+    explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
+
+    // The next line without its break. False at the end of the text, or when
+    // the last line is cut off (then error says so).
+    bool next(std::string& line, std::string& error) {
+        if (pos_ >= bytes_.size()) return false;
+        const size_t end = bytes_.find('\n', pos_);
+        ++number_;
+        if (end == std::string::npos) {
+            error = lineName() + ": cut off (no line break): the file is truncated";
+            return false;
+        }
+        line.assign(bytes_, pos_, end - pos_);
+        pos_ = end + 1;
+        return true;
+    }
+    // n raw bytes followed by a line break, as a line of its own.
+    bool raw(size_t n, std::string& bytes, std::string& error) {
+        ++number_;
+        if (bytes_.size() - pos_ < n + 1) {
+            error = lineName() + ": the save is cut off: the file is truncated";
+            return false;
+        }
+        if (bytes_[pos_ + n] != '\n') {
+            error = lineName() + ": the save is not followed by a line break where its length says";
+            return false;
+        }
+        bytes.assign(bytes_, pos_, n);
+        pos_ += n + 1;
+        return true;
+    }
+    std::string lineName() const { return "line " + std::to_string(number_); }
+
+private:
+    const std::string& bytes_;
+    size_t pos_ = 0;
+    int number_ = 0;
+};
+
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+bool isPlainText(const std::string& line) {
+    if (line.size() > MaxLineLength) return false;
+    for (unsigned char c : line) {
+        if (c < 32 || c > 126) return false;
+    }
+    return true;
+}
+
+// Reads the next header line and checks its first word.
+bool headerLine(LineReader& lines, const char* key, const char* form, std::vector<std::string>& words,
+                std::string& error) {
+    std::string line;
+    if (!lines.next(line, error)) {
+        if (error.empty()) error = std::string("the file ends before its '") + key + "' line: it is truncated";
+        return false;
+    }
+    words = isPlainText(line) ? wordsOf(line) : std::vector<std::string>{};
+    if (words.empty() || words[0] != key) {
+        error = lines.lineName() + ": expected '" + form + "'";
+        return false;
+    }
+    return true;
+}
+
+bool wholeInRange(const std::string& word, int low, int high, int& value) {
+    unsigned long long number = 0;
+    if (!readUnsigned(word, static_cast<unsigned long long>(high), number) || number < static_cast<unsigned>(low))
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool readFirstLine(LineReader& lines, std::string& error) {
+    std::string line;
+    if (!lines.next(line, error)) {
+        if (error.empty()) error = "the file is empty";
+        else error = std::string("not a Grovetide recording (it does not start with '") + Magic + "')";
+        return false;
+    }
+    const std::vector<std::string> words = isPlainText(line) ? wordsOf(line) : std::vector<std::string>{};
+    if (words.size() != 2 || words[0] != Magic) {
+        error = std::string("not a Grovetide recording (it does not start with '") + Magic + "')";
+        return false;
+    }
+    unsigned long long version = 0;
+    if (!readUnsigned(words[1], ~0ull, version) || version == 0) {
+        error = "line 1: the version must be a whole number from 1";
+        return false;
+    }
+    if (version > static_cast<unsigned>(Recording::Version)) {
+        error = "recording format " + words[1] + " is newer than this game can play (" +
+                std::to_string(Recording::Version) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
+    std::vector<std::string> words;
+    if (!headerLine(lines, "screen", "screen SCALE WIDTH HEIGHT", words, error)) return false;
+    if (words.size() != 4 || !wholeInRange(words[1], 1, MaxScale, rec.scale) ||
+        !wholeInRange(words[2], 1, MaxScreenSide, rec.width) || !wholeInRange(words[3], 1, MaxScreenSide, rec.height)) {
+        error = lines.lineName() + ": expected 'screen SCALE WIDTH HEIGHT' with a scale of 1 to " +
+                std::to_string(MaxScale) + " and sides of 1 to " + std::to_string(MaxScreenSide);
+        return false;
+    }
+    if (!headerLine(lines, "seed", "seed NUMBER", words, error)) return false;
+    unsigned long long seed = 0;
+    if (words.size() != 2 || !readUnsigned(words[1], 0xffffffffull, seed)) {
+        error = lines.lineName() + ": expected 'seed NUMBER' with a number from 0 to 4294967295";
+        return false;
+    }
+    rec.seed = static_cast<unsigned>(seed);
+
+    std::string line;
+    if (!lines.next(line, error)) {
+        if (error.empty()) error = "the file ends before its 'save' line: it is truncated";
+        return false;
+    }
+    words = isPlainText(line) ? wordsOf(line) : std::vector<std::string>{};
+    if (!words.empty() && words[0] == "start") {
+        if (words.size() != 3 || !wholeInRange(words[1], 1, PlayableLevels, rec.startLevel) ||
+            (rec.startSkill = skillIndex(words[2])) < 0) {
+            error = lines.lineName() + ": expected 'start LEVEL SKILL' with a level of 1 to 60 and a skill of " +
+                    "easy, medium or hard";
+            return false;
+        }
+        if (!headerLine(lines, "save", "save none|unusable|LENGTH", words, error)) return false;
+    } else if (words.empty() || words[0] != "save") {
+        error = lines.lineName() + ": expected 'start LEVEL SKILL' or 'save none|unusable|LENGTH'";
+        return false;
+    }
+    unsigned long long length = 0;
+    if (words.size() == 2 && words[1] == "none") {
+        rec.save = RecordedSave::None;
+    } else if (words.size() == 2 && words[1] == "unusable") {
+        rec.save = RecordedSave::Unusable;
+    } else if (words.size() == 2 && readUnsigned(words[1], MaxSaveSize, length)) {
+        rec.save = RecordedSave::Text;
+        if (!lines.raw(static_cast<size_t>(length), rec.saveText, error)) return false;
+    } else {
+        error = lines.lineName() + ": expected 'save none', 'save unusable' or 'save LENGTH' with a length up to " +
+                std::to_string(MaxSaveSize);
+        return false;
+    }
+    return true;
+}
+
+bool readBody(LineReader& lines, Recording& rec, std::string& error) {
+    std::string line;
+    unsigned lastFrame = 0;
+    while (lines.next(line, error)) {
+        if (!isPlainText(line)) {
+            error = lines.lineName() + ": not a line of a recording (too long, or characters that are not text)";
+            return false;
+        }
+        const size_t space = line.find(' ');
+        const std::string first = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+        unsigned long long frame = 0;
+        if (first == "end" || first == "at") {
+            if (!readUnsigned(rest, MaxFrames, frame) || frame < lastFrame) {
+                error = lines.lineName() + ": expected '" + first + " FRAME' with a frame from " +
+                        std::to_string(lastFrame) + " to " + std::to_string(MaxFrames);
+                return false;
+            }
+            if (first == "at") {
+                lastFrame = static_cast<unsigned>(frame);
+                continue;
+            }
+            // The last event was taken in a frame that was played.
+            if (!rec.events.empty() && rec.events.back().frame >= frame) {
+                error = lines.lineName() + ": the session ends in frame " + std::to_string(frame) +
+                        ", before its last event";
+                return false;
+            }
+            rec.endFrame = static_cast<unsigned>(frame);
+            if (lines.next(line, error) || !error.empty()) {
+                if (error.empty()) error = lines.lineName() + ": nothing may follow the end line";
+                return false;
+            }
+            return true;
+        }
+        if (!readUnsigned(first, MaxFrames, frame) || frame < lastFrame) {
+            error = lines.lineName() + ": expected an event 'FRAME TYPE FIELDS...' with a frame from " +
+                    std::to_string(lastFrame) + " to " + std::to_string(MaxFrames) + ", 'at FRAME' or 'end FRAME'";
+            return false;
+        }
+        RecordedEvent recorded;
+        recorded.frame = static_cast<unsigned>(frame);
+        std::string reason;
+        if (!parseEvent(rest, recorded.event, reason)) {
+            error = lines.lineName() + ": " + reason;
+            return false;
+        }
+        rec.events.push_back(recorded);
+        lastFrame = recorded.frame;
+    }
+    if (error.empty()) {
+        error = "the file ends after frame " + std::to_string(lastFrame) +
+                " without its end line: it is truncated (a session cut short can be played up to there by adding "
+                "the line 'end " + std::to_string(lastFrame + 1) + "')";
+    }
+    return false;
+}
+
+}  // namespace
+
+int skillIndex(const std::string& name) {
+    for (int i = 0; i < Recording::Skills; ++i) {
+        if (name == SkillNames[i]) return i;
+    }
+    return -1;
+}
+
+const char* skillName(int skill) { return skill >= 0 && skill < Recording::Skills ? SkillNames[skill] : "?"; }
+
+bool parseRecording(const std::string& bytes, Recording& recording, std::string& error) {
+    Recording rec;
+    LineReader lines(bytes);
+    error.clear();
+    if (!readFirstLine(lines, error) || !readHeader(lines, rec, error) || !readBody(lines, rec, error)) return false;
+    recording = std::move(rec);
+    return true;
+}
+
+bool readRecordingFile(const std::string& path, Recording& recording, std::string& error) {
+    std::string bytes;
+    switch (readWholeFile(path, bytes, MaxFileSize)) {
+        case FileRead::Ok: break;
+        case FileRead::Missing:
+            error = path + ": cannot be opened: " + std::strerror(errno);
+            return false;
+        case FileRead::TooLarge:
+            error = path + ": larger than " + std::to_string(MaxFileSize / (1024 * 1024)) + " MB, not a recording";
+            return false;
+        case FileRead::Unreadable:
+            error = path + ": cannot be read";
+            return false;
+    }
+    std::string reason;
+    if (!parseRecording(bytes, recording, reason)) {
+        error = path + ": " + reason;
+        return false;
+    }
+    return true;
+}
+
+RecordingWriter::~RecordingWriter() {
+    if (file_) std::fclose(file_);
+}
+
+bool RecordingWriter::open(const std::string& path, std::string& error) {
+    path_ = path;
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) {
+        error = "Couldn't create the recording " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void RecordingWriter::put(const std::string& line) {
+    if (!file_ || failed_) return;
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF) {
+        std::fprintf(stderr, "Couldn't write the recording %s: %s; the rest of the session is not recorded\n",
+                     path_.c_str(), std::strerror(errno));
+        failed_ = true;
+    }
+    wroteSinceFlush_ = true;
+}
+
+void RecordingWriter::flushNow() {
+    if (file_ && !failed_ && std::fflush(file_) != 0) {
+        std::fprintf(stderr, "Couldn't write the recording %s: %s; the rest of the session is not recorded\n",
+                     path_.c_str(), std::strerror(errno));
+        failed_ = true;
+    }
+    wroteSinceFlush_ = false;
+}
+
+void RecordingWriter::writeHeader(const Recording& header) {
+    put(std::string(Magic) + " " + std::to_string(Recording::Version));
+    put("screen " + std::to_string(header.scale) + " " + std::to_string(header.width) + " " +
+        std::to_string(header.height));
+    put("seed " + std::to_string(header.seed));
+    if (header.startLevel > 0)
+        put("start " + std::to_string(header.startLevel) + " " + skillName(header.startSkill));
+    switch (header.save) {
+        case RecordedSave::None: put("save none"); break;
+        case RecordedSave::Unusable: put("save unusable"); break;
+        case RecordedSave::Text:
+            put("save " + std::to_string(header.saveText.size()));
+            put(header.saveText);
+            break;
+    }
+    flushNow();
+}
+
+void RecordingWriter::writeEvent(unsigned frame, const SDL_Event& event) {
+    put(std::to_string(frame) + " " + formatEvent(event));
+}
+
+void RecordingWriter::frameEnded(unsigned framesDone) {
+    if (framesDone % FramesPerFlush != 0) return;
+    if (!wroteSinceFlush_) put("at " + std::to_string(framesDone));
+    flushNow();
+}
+
+void RecordingWriter::finish(unsigned framesDone) {
+    if (!file_) return;
+    put("end " + std::to_string(framesDone));
+    flushNow();
+    if (std::fclose(file_) != 0 && !failed_)
+        std::fprintf(stderr, "Couldn't write the recording %s: %s\n", path_.c_str(), std::strerror(errno));
+    file_ = nullptr;
+}

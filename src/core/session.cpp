@@ -1,0 +1,209 @@
+#include "core/session.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "core/command_line.h"
+#include "core/game_context.h"
+#include "core/play_hash.h"
+#include "core/recording_file.h"
+#include "game/continue_file.h"
+#include "game/token_reader.h"
+#include "platform/event_source.h"
+
+namespace {
+
+enum class Mode { Live, Record, Replay };
+
+struct Session {
+    Mode mode = Mode::Live;
+    bool fast = false;
+    bool failed = false;
+    std::string path;
+    Recording recording;  // the header being recorded, or the whole recording played
+    RecordingWriter writer;
+    size_t nextEvent = 0;
+    unsigned frames = 0;
+    unsigned lateEvents = 0;
+    bool windowClosed = false;  // the watcher closed the window of a replay
+    WordHash screens;
+    HeldSave save;
+};
+
+Session& session() {
+    static Session* one = new Session;  // lives until the process ends, like the game context
+    return *one;
+}
+
+bool recordingTake(SDL_Event& event) {
+    Session& s = session();
+    if (!takeSdlEvent(event)) return false;
+    s.writer.writeEvent(s.frames, event);
+    return true;
+}
+
+bool replayTake(SDL_Event& event) {
+    Session& s = session();
+    // The window's own events are not the session's; only closing it is
+    // heard, and ends the replay.
+    SDL_Event own;
+    while (takeSdlEvent(own)) {
+        if (own.type == SDL_QUIT) {
+            s.windowClosed = true;
+            event = own;
+            return true;
+        }
+    }
+    const std::vector<RecordedEvent>& events = s.recording.events;
+    if (s.nextEvent >= events.size() || events[s.nextEvent].frame > s.frames) return false;
+    // An event left over from an earlier frame means the game has stopped
+    // taking its input where the session took it.
+    if (events[s.nextEvent].frame < s.frames) ++s.lateEvents;
+    event = events[s.nextEvent++].event;
+    return true;
+}
+
+void noSleep(unsigned) {}
+
+// The continue file as the game would find it now.
+void keepStartSave(Recording& header) {
+    const std::string path = continueFilePath();
+    std::string text;
+    constexpr size_t MaxSave = 64 * 1024;
+    switch (readWholeFile(path, text, MaxSave)) {
+        case FileRead::Ok:
+            header.save = RecordedSave::Text;
+            header.saveText = text;
+            break;
+        case FileRead::Missing: header.save = RecordedSave::None; break;
+        case FileRead::TooLarge:
+        case FileRead::Unreadable: header.save = RecordedSave::Unusable; break;
+    }
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+bool openSession(const CommandLine& options) {
+    Session& s = session();
+    s.fast = options.fast;
+    s.recording.startLevel = options.startLevel;
+    s.recording.startSkill = options.startSkill;
+    if (!options.replayPath.empty()) {
+        s.mode = Mode::Replay;
+        s.path = options.replayPath;
+        std::string error;
+        if (!readRecordingFile(s.path, s.recording, error)) {
+            std::fprintf(stderr, "grovetide: %s\n", error.c_str());
+            s.failed = true;
+            return false;
+        }
+        if (s.fast) {
+            // Headless: no window, no sound device, no waiting.
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+    } else if (!options.recordPath.empty()) {
+        s.mode = Mode::Record;
+        s.path = options.recordPath;
+        std::string error;
+        if (!s.writer.open(s.path, error)) {
+            std::fprintf(stderr, "grovetide: %s\n", error.c_str());
+            s.failed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool beginSession() {
+    Session& s = session();
+    Recording& rec = s.recording;
+    if (s.mode == Mode::Replay) {
+        if (rec.scale != game.scale || rec.width != game.screenWidth || rec.height != game.screenHeight) {
+            std::fprintf(stderr,
+                         "grovetide: %s: recorded at scale %d on a %dx%d screen, but the media set in %s is for "
+                         "scale %d on %dx%d; play it with a media set made for its screen\n",
+                         s.path.c_str(), rec.scale, rec.width, rec.height, game.mediaDir, game.scale,
+                         game.screenWidth, game.screenHeight);
+            s.failed = true;
+            return false;
+        }
+        // The replay reads the save the session began with, not the one on disk.
+        s.save.exists = rec.save != RecordedSave::None;
+        s.save.text = rec.save == RecordedSave::Text ? rec.saveText : std::string();
+        heldSave = &s.save;
+        eventSource = replayTake;
+        if (s.fast) game.timer.sleep = noSleep;
+    } else {
+        rec.scale = game.scale;
+        rec.width = game.screenWidth;
+        rec.height = game.screenHeight;
+        const CommandLine& options = commandLine;
+        rec.seed = options.seedGiven ? options.seed : SDL_GetTicks();
+        if (s.mode == Mode::Record) {
+            keepStartSave(rec);
+            s.writer.writeHeader(rec);
+            eventSource = recordingTake;
+        }
+    }
+    std::srand(rec.seed);
+    return true;
+}
+
+bool sessionFailed() { return session().failed; }
+
+int sessionRecordedScale() { return session().mode == Mode::Replay ? session().recording.scale : 0; }
+
+int sessionStartLevel() { return session().recording.startLevel; }
+int sessionStartSkill() { return session().recording.startSkill; }
+
+void sessionFrameEnded() {
+    Session& s = session();
+    ++s.frames;
+    if (s.mode == Mode::Record) s.writer.frameEnded(s.frames);
+    // Recorded sessions keep it too, so that a test can hold a replay against the session itself.
+    if (s.mode != Mode::Live) s.screens.addInt(static_cast<long long>(surfaceHash(game.video.screen)));
+}
+
+unsigned sessionFrames() { return session().frames; }
+
+bool sessionPlayedOut() {
+    const Session& s = session();
+    return s.mode == Mode::Replay && s.frames >= s.recording.endFrame;
+}
+
+std::string sessionSummary() {
+    const Session& s = session();
+    const PlayState& play = game.play;
+    std::string line = "frames " + std::to_string(s.frames);
+    line += " state " + quoted(game.state) + " sub " + quoted(game.subState);
+    line += " level " + std::to_string(play.levelIndex + 1);
+    line += " score " + std::to_string(play.score);
+    line += " lives " + std::to_string(play.lives);
+    line += " play " + hexHash(playStateHash());
+    line += " screen " + hexHash(s.screens.value());
+    return line;
+}
+
+void endSession() {
+    Session& s = session();
+    if (s.mode == Mode::Record) s.writer.finish(s.frames);
+    if (s.mode != Mode::Replay) return;
+    const size_t unplayed = s.recording.events.size() - s.nextEvent;
+    if (s.windowClosed) {
+        std::fprintf(stderr, "grovetide: %s: the window was closed at frame %u of %u\n", s.path.c_str(), s.frames,
+                     s.recording.endFrame);
+    } else if (s.lateEvents > 0 || unplayed > 0 || s.frames != s.recording.endFrame) {
+        std::fprintf(stderr,
+                     "grovetide: %s: the game no longer plays this recording as it was recorded: %u of %u frames "
+                     "played, %u events taken late, %zu never taken\n",
+                     s.path.c_str(), s.frames, s.recording.endFrame, s.lateEvents, unplayed);
+    }
+    std::printf("%s\n", sessionSummary().c_str());
+    std::fflush(stdout);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <SDL.h>
+
+// Where the input poll takes its events from: SDL's queue while a person
+// plays, a recording while a session is played back. Everything that reads
+// input events goes through takeEvent, so that a recording holds every event
+// the game acted on and a replay hands back exactly those.
+using EventSource = bool (*)(SDL_Event& event);
+
+// The source in use; SDL's queue unless a session replaces it.
+extern EventSource eventSource;
+
+// Takes the next event of this frame from the source; false when there is none.
+bool takeEvent(SDL_Event& event);
+
+// SDL's own queue.
+bool takeSdlEvent(SDL_Event& event);

@@ -1,0 +1,166 @@
+// A session recorded through the real start-up and main loop, then played
+// back by the real program, headless: the replay must end exactly as the
+// session did (the same summary line, screens included), twice over, and
+// leave a byte-identical continue file. Damaged recordings end the program
+// with status 2 and one message naming the file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/command_line.h"
+#include "core/game_context.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "program_folder.h"
+
+using namespace startup_test;
+using namespace testing_support;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void noSleep(unsigned) {}
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+// The game program itself, started in folder with the given arguments.
+Outcome runGame(const fs::path& folder, const std::string& args) {
+    const char* binaries = std::getenv("GROVETIDE_BINARY_DIR");
+    const fs::path errors = folder / "game.err";
+    const std::string command = "cd '" + folder.string() + "' && '" + std::string(binaries ? binaries : ".") +
+                                "/grovetide' " + args + " 2>'" + errors.string() + "'";
+    Outcome outcome;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char chunk[512];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.out.append(chunk, got);
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.err = readBytes(errors);
+    return outcome;
+}
+
+// Presses by the frame of the main loop they are queued after.
+using Script = std::multimap<int, std::pair<Uint8, SDLKey>>;
+
+void tap(Script& script, int frame, SDLKey key, int hold = 3) {
+    script.insert({frame, {SDL_KEYDOWN, key}});
+    script.insert({frame + hold, {SDL_KEYUP, key}});
+}
+
+// Sound on, a new game on "medium" from level 1, a walk, the quit question
+// answered "Yes" (which saves), then "Exit" from the title menu.
+Script newGameWalkQuitAndExit() {
+    Script script;
+    tap(script, 60, SDLK_RETURN);     // "New game"
+    tap(script, 100, SDLK_RETURN);    // "medium"
+    tap(script, 140, SDLK_RETURN);    // level 1
+    tap(script, 300, SDLK_RIGHT, 40); // walk right, tile after tile
+    tap(script, 345, SDLK_DOWN, 25);  // and down
+    tap(script, 380, SDLK_a);         // the quit question
+    tap(script, 400, SDLK_RETURN);    // "Yes"
+    for (int i = 0; i < 4; ++i) tap(script, 460 + 6 * i, SDLK_DOWN);
+    tap(script, 500, SDLK_RETURN);    // "Exit"
+    return script;
+}
+
+// Records the script as a player would, with the program's own start-up and
+// loop; returns the summary of how it ended.
+std::string recordSession(const ProgramFolder& folder, const fs::path& recording, const Script& script) {
+    WorkingFolder inside(folder.path());
+    const std::string record = recording.string();
+    std::vector<std::string> args = {"grovetide", "--record", record};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    std::string error;
+    EXPECT_TRUE(parseCommandLine(static_cast<int>(argv.size()), argv.data(), commandLine, error)) << error;
+    EXPECT_TRUE(openSession(commandLine));
+    EXPECT_TRUE(startPlatform(1, argv.data()));
+    game.timer.sleep = noSleep;
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);  // "Enable Sound?" "Yes"
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    for (int frame = 0; game.running && frame < 2000; ++frame) {
+        auto [first, last] = script.equal_range(frame);
+        for (auto it = first; it != last; ++it) {
+            if (it->second.first == SDL_KEYDOWN) pushKeyDown(it->second.second);
+            else pushKeyUp(it->second.second);
+        }
+        runFrame();
+        finishFrame();
+    }
+    EXPECT_FALSE(game.running) << "the script did not reach Exit; state " << game.state << " " << game.subState;
+    endSession();
+    return sessionSummary();
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST(RecordedSession, PlaysBackExactlyAndSavesTheSameFile) {
+    ProgramFolder recorded;
+    const fs::path recording = recorded.path() / "session.rec";
+    const std::string live = recordSession(recorded, recording, newGameWalkQuitAndExit());
+    const std::string save = recorded.read("cont.tll");
+    ASSERT_FALSE(save.empty()) << "the quit question's Yes saved nothing";
+
+    ProgramFolder replayed;
+    const Outcome first = runGame(replayed.path(), "--replay '" + recording.string() + "' --fast");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(firstLine(first.out) + "\n", first.out) << "one summary line";
+    EXPECT_EQ(firstLine(first.out), live);
+    EXPECT_EQ(replayed.read("cont.tll"), save);
+
+    // Again, now that a save lies in the folder: the replay still reads the
+    // one the session began with (none), and ends the same.
+    const Outcome second = runGame(replayed.path(), "--replay '" + recording.string() + "' --fast");
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_EQ(replayed.read("cont.tll"), save);
+}
+
+TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
+    ProgramFolder folder;
+    const std::string good =
+        "grovetide-recording 1\nscreen 1 320 240\nseed 7\nsave none\n0 kd 13\n1 ku 13\nend 30\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"cut.rec", good.substr(0, good.size() - 4), "truncated"},
+        {"unfinished.rec", good.substr(0, good.find("end")), "truncated"},
+        {"future.rec", "grovetide-recording 9\nscreen 1 320 240\n", "newer"},
+        {"foreign.rec", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "not a Grovetide recording"},
+        {"empty.rec", "", "empty"},
+        {"bad-event.rec", "grovetide-recording 1\nscreen 1 320 240\nseed 7\nsave none\n0 kd 99999\nend 3\n",
+         "line 5"},
+        {"other-screen.rec", "grovetide-recording 1\nscreen 2 640 480\nseed 7\nsave none\nend 3\n", "scale 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder.path() / c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const Outcome outcome = runGame(folder.path(), std::string("--replay ") + c.name + " --fast");
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+        EXPECT_NE(outcome.err.find(c.name), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+    }
+    const Outcome missing = runGame(folder.path(), "--replay nowhere.rec --fast");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("nowhere.rec"), std::string::npos) << missing.err;
+}
+
+}  // namespace
