@@ -59,6 +59,9 @@ void start(Run& run, const fs::path& runs, const fs::path& media) {
     run.folder = instrumentation::makeProgramFolder(media);
     int ends[2];
     if (run.folder.empty() || pipe(ends) != 0) return;
+    // A child inherits what this process has not yet written and would write it too.
+    std::fflush(stdout);
+    std::fflush(stderr);
     run.child = fork();
     if (run.child == 0) {
         close(ends[0]);
