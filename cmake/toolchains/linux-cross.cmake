@@ -29,5 +29,11 @@ set(ENV{PKG_CONFIG_LIBDIR}
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "${GROVETIDE_TARGET_ROOT}")
 set(ENV{PKG_CONFIG_PATH} "")
 
+# No path of the build machine in the binaries: the same commit builds the
+# same game wherever it is cloned.
+get_filename_component(GROVETIDE_SOURCE_TOP "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+set(CMAKE_C_FLAGS_INIT "-ffile-prefix-map=${GROVETIDE_SOURCE_TOP}=.")
+set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${GROVETIDE_SOURCE_TOP}=.")
+
 # Test discovery and ctest run the ARM programs through qemu-user.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${GROVETIDE_QEMU} -L "${GROVETIDE_TARGET_ROOT}")

@@ -12,16 +12,23 @@ handheld_target() {
   target="$1"
 }
 
-# make_target_root DIR ARCH PACKAGE... unpacks the packages and their
+# make_target_root [--keep-debs] DIR ARCH PACKAGE... unpacks the packages and their
 # dependencies for ARCH into DIR (mmdebstrap's extract variant, nothing is
 # configured or run) from this machine's own apt sources, then turns absolute
 # symbolic links into relative ones so the tree works where it lies, as a
-# compiler sysroot and as qemu's library root. A stamp names the packages:
-# asking again for the same list does nothing.
+# compiler sysroot and as qemu's library root. --keep-debs keeps the
+# downloaded packages in DIR/var/cache/apt/archives (to tell which package a
+# file came from). A stamp names the packages: asking again for the same list
+# does nothing.
 make_target_root() {
+  local keep=()
+  if [ "$1" = --keep-debs ]; then
+    keep=(--skip=cleanup/apt/cache)
+    shift
+  fi
   local dir="$1" arch="$2"
   shift 2
-  local wanted="$arch $*"
+  local wanted="$arch $*${keep:+ ${keep[*]}}"
   if [ -f "$dir/.grovetide-root" ] && [ "$(cat "$dir/.grovetide-root")" = "$wanted" ]; then
     return 0
   fi
@@ -43,7 +50,7 @@ make_target_root() {
   include="$(IFS=,; echo "$*")"
   echo "Unpacking the $arch target root into $dir: $*" >&2
   if ! mmdebstrap --quiet --variant=extract --architectures="$arch" --include="$include" \
-      --skip=cleanup/apt/lists --format=directory "$suite" "$dir" - < "$sources"; then
+      --skip=cleanup/apt/lists "${keep[@]}" --format=directory "$suite" "$dir" - < "$sources"; then
     rm -f "$sources"
     echo "$(basename "$0"): mmdebstrap could not make the $arch root in $dir" >&2
     exit 1
