@@ -36,9 +36,10 @@ packages=(
 )
 
 # The handheld builds: cross compilers for aarch64 and armhf, qemu-user to run
-# their tests, mmdebstrap to make the target roots, zip for the packages.
+# their tests, mmdebstrap to make the target roots, zip for the packages,
+# autotools-dev for the lean SDL_mixer's configure to know the ARM targets.
 cross_packages=(
-  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap zip
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap zip autotools-dev
 )
 if [ "$cross" = 1 ]; then
   packages=("${cross_packages[@]}")

@@ -51,13 +51,22 @@ fi
 # ---- configured for the target with only WAV and MOD -------------------------
 rm -rf "$out"
 mkdir -p "$out"
-dpkg-source -q -x "$(ls "$src"/sdl-mixer1.2_*.dsc | head -n 1)" "$out/src" >/dev/null
+# apt has checked the files against Debian's signed index; dpkg-source has no
+# keyring here to check the signature again.
+dpkg-source -q --no-check -x "$(ls "$src"/sdl-mixer1.2_*.dsc | head -n 1)" "$out/src" >/dev/null
 cd "$out/src"
+# The source's config.sub predates aarch64; Debian's build refreshes it the same way.
+for f in config.sub config.guess; do
+  [ -f "/usr/share/misc/$f" ] || { echo "$me: no /usr/share/misc/$f: run scripts/install-deps.sh --cross" >&2; exit 1; }
+  cp "/usr/share/misc/$f" "build-scripts/$f"
+done
 export PKG_CONFIG=pkg-config
 export PKG_CONFIG_LIBDIR="$root/usr/lib/$triple/pkgconfig:$root/usr/share/pkgconfig"
 export PKG_CONFIG_SYSROOT_DIR="$root"
 # No paths of this machine in the library: the same source gives the same bytes.
 flags="-O2 -g0 -ffile-prefix-map=$out/src=."
+# SDL_mixer 1.2 includes "modplug.h"; today's libmodplug.pc names the folder above it.
+flags="$flags -I$root/usr/include/libmodplug"
 ./configure --host="$triple" --prefix=/usr --libdir=/usr/lib --disable-static --disable-sdltest \
   CC="$triple-gcc --sysroot=$root" CFLAGS="$flags" LDFLAGS="-Wl,--as-needed -Wl,--build-id=none" \
   --disable-music-cmd --enable-music-wave \
@@ -69,4 +78,5 @@ make -j"${JOBS:-$(nproc)}" >"$out/make.log" 2>&1 || { echo "$me: build failed, s
 make install DESTDIR="$out/install" >>"$out/make.log" 2>&1 ||
   { echo "$me: install failed, see $out/make.log" >&2; exit 1; }
 [ -e "$lib" ] || { echo "$me: no $lib after the build" >&2; exit 1; }
+"$triple-strip" --strip-unneeded "$(readlink -f "$lib")"
 echo "$(dirname "$lib")"

@@ -96,7 +96,8 @@ declare -A package_of=()
 for deb in "$runroot"/var/cache/apt/archives/*.deb; do
   pkg="$(dpkg-deb -f "$deb" Package)"
   while read -r path; do
-    package_of["${path##*/}"]="$pkg"
+    name="${path##*/}"
+    [ -n "$name" ] && package_of["$name"]="$pkg"
   done < <(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep '\.so\.')
 done
 for lib in "$folder"/lib/*; do
