@@ -11,7 +11,7 @@
 # The caller may set:
 #   GROVETIDE_SCREEN=WxH        the screen size, when the script guesses wrong
 #   SDL_VIDEODRIVER, SDL_AUDIODRIVER   used as given (SDL2 chooses otherwise)
-#   SDL_GAMECONTROLLERCONFIG    a mapping for the built-in pad, as for any SDL2 game
+#   SDL_GAMECONTROLLERCONFIG, SDL12COMPAT_USE_GAME_CONTROLLERS   passed on for the pad
 set -eu
 
 game=$(cd "$(dirname "$0")" && pwd -P)
@@ -70,10 +70,9 @@ esac
 set=$(choose_set "$size")
 
 export LD_LIBRARY_PATH="$game/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-# sdl12-compat reads the built-in pad through SDL2's game controller layer, so
-# its face buttons, shoulders and Start arrive in the same places on every
-# device (a mapping in SDL_GAMECONTROLLERCONFIG is honoured there).
-export SDL12COMPAT_USE_GAME_CONTROLLERS="${SDL12COMPAT_USE_GAME_CONTROLLERS:-1}"
+# The built-in pad reaches the game as SDL2 reports it: the device's frontend
+# may set SDL_GAMECONTROLLERCONFIG or SDL12COMPAT_USE_GAME_CONTROLLERS, and
+# both pass through untouched.
 
 # The game reads media/ beside its working directory and writes its
 # continue file there: inside the package, one per screen size.
