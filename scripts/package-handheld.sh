@@ -34,7 +34,8 @@ mediagen="$top/build-host-tools/tools/mediagen/mediagen"
 runroot="$top/.deps/roots/$deb_arch-run"
 make_target_root --keep-debs "$runroot" "$deb_arch" libsdl1.2-compat-shim libsdl-image1.2 libsdl-mixer1.2 \
   libmodplug1
-libdirs=("$runroot/usr/lib/$triple" "$runroot/lib/$triple")
+# (libpulse finds its common part through its RUNPATH, in pulseaudio/.)
+libdirs=("$runroot/usr/lib/$triple" "$runroot/lib/$triple" "$runroot/usr/lib/$triple/pulseaudio")
 if [ "$lean" = 1 ]; then
   libdirs=("$("$top/scripts/lean-sdl-mixer.sh" "$target")" "${libdirs[@]}")
 fi
