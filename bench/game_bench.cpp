@@ -3,16 +3,18 @@
 // between statistics pages, one menu entry's text, level set-up and the whole
 // asset load, each next to the floor - one full-screen blit and a flip.
 //
-// The media sets come from GROVETIDE_BENCH_MEDIA (a folder holding scale1,
-// scale2 and scale3), else from the folders the build generated.
+// The media sets are found as the game finds them, in GROVETIDE_BENCH_MEDIA
+// (a media folder with its sets of other scales), else in the build's media.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "core/media_sets.h"
 #include "core/state_handlers.h"
 #include "core/startup.h"
 #include "game/level_setup.h"
@@ -32,7 +34,13 @@ using injected::pushKeyUp;
 
 std::string mediaFor(int scale) {
     const char* root = std::getenv("GROVETIDE_BENCH_MEDIA");
-    return std::string(root ? root : GROVETIDE_BENCH_MEDIA_ROOT) + "/scale" + std::to_string(scale) + "/";
+    MediaSet set;
+    std::string problem;
+    if (!findMediaSet(std::string(root ? root : GROVETIDE_BENCH_MEDIA_ROOT) + "/", scale, set, problem)) {
+        std::fprintf(stderr, "no media for scale %d: %s\n", scale, problem.c_str());
+        std::exit(1);
+    }
+    return set.dir;
 }
 
 int loadedScale = 0;

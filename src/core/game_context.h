@@ -55,6 +55,10 @@ struct GameContext {
     int boardY = 0;
     std::string mediaDirString;
     char mediaDir[256] = {};
+    // Where the continue file lives: the top media folder, whichever media set
+    // (scale) is played, so a game saved at one scale continues at any other.
+    // Empty: beside the media.
+    std::string saveDirString;
     int musicVolume = 0;
     int effectsVolume = 0;
     FrameTimer timer;

@@ -39,16 +39,17 @@ bool buildMediaPath(char (&out)[256], const char* dir, const char* fileName) {
     return true;
 }
 
-bool deriveMediaDir(const char* programPath) {
+std::string mediaDirOf(const char* programPath) {
     std::string path = programPath ? programPath : "";
     std::string::size_type slash = path.rfind('\\');
     std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    dir += "media/";
+    return dir + "media/";
+}
+
+bool useMediaSetDir(const std::string& dir) {
     if (dir.size() >= sizeof game.mediaDir) {
         std::fprintf(stderr, "Media directory %s is longer than %d characters\n", dir.c_str(),
                      static_cast<int>(sizeof game.mediaDir) - 1);
-        game.mediaDirString.clear();
-        game.mediaDir[0] = '\0';
         return false;
     }
     game.mediaDirString = dir;
@@ -56,15 +57,23 @@ bool deriveMediaDir(const char* programPath) {
     return true;
 }
 
-bool readConfig() {
-    char path[256];
-    if (!buildMediaPath(path, game.mediaDir, "config.tll")) {
-        useFallbackScreen("config.tll", SDL_GetError());
+bool deriveMediaDir(const char* programPath) {
+    const std::string dir = mediaDirOf(programPath);
+    if (!useMediaSetDir(dir)) {
+        game.mediaDirString.clear();
+        game.saveDirString.clear();
+        game.mediaDir[0] = '\0';
         return false;
     }
+    // The continue file stays here whichever media set is played.
+    game.saveDirString = dir;
+    return true;
+}
+
+bool readConfigFile(const char* path, ScreenConfig& out, std::string& problem) {
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
-        useFallbackScreen(path, "cannot be opened");
+        problem = "cannot be opened";
         return false;
     }
     // Four white-space separated numbers: unused, scale, width, height.
@@ -74,19 +83,37 @@ bool readConfig() {
     std::fclose(file);
     long long scale = numbers[1], width = numbers[2], height = numbers[3];
     if (count != 4) {
-        useFallbackScreen(path, "expected four numbers (unused, scale, width, height)");
+        problem = "expected four numbers (unused, scale, width, height)";
         return false;
     }
     if (scale < 1 || scale > MaxScale) {
-        useFallbackScreen(path, "scale must be 1 to 8");
+        problem = "scale must be 1 to 8";
         return false;
     }
     if (width < 1 || width > MaxScreenSide || height < 1 || height > MaxScreenSide) {
-        useFallbackScreen(path, "screen width and height must be 1 to 4096");
+        problem = "screen width and height must be 1 to 4096";
         return false;
     }
-    game.scale = static_cast<int>(scale);
-    game.screenWidth = static_cast<int>(width);
-    game.screenHeight = static_cast<int>(height);
+    out.scale = static_cast<int>(scale);
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    return true;
+}
+
+bool readConfig() {
+    char path[256];
+    if (!buildMediaPath(path, game.mediaDir, "config.tll")) {
+        useFallbackScreen("config.tll", SDL_GetError());
+        return false;
+    }
+    ScreenConfig config;
+    std::string problem;
+    if (!readConfigFile(path, config, problem)) {
+        useFallbackScreen(path, problem.c_str());
+        return false;
+    }
+    game.scale = config.scale;
+    game.screenWidth = config.width;
+    game.screenHeight = config.height;
     return true;
 }

@@ -11,8 +11,12 @@
 #include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "core/media_sets.h"
 #include "core/state_handlers.h"
 #include "game/continue_file.h"
+#include "game/play_sequence.h"
+#include "platform/gamepad.h"
+#include "platform/platform_close.h"
 #include "platform/video.h"
 
 #ifndef GROVETIDE_LAUNCHER
@@ -33,6 +37,9 @@ StateRow stateTable[StateCount] = {
 };
 
 void exitToLauncher() {
+    // Every way the program ends comes through here (the exit handler, the
+    // end of the main loop): sound and SDL are shut down before anything else.
+    closePlatform();
     // The console belongs to its launcher once the game is over: start it
     // from its own folder, with its path as its only argument.
     static const char* const launcher = GROVETIDE_LAUNCHER;
@@ -47,7 +54,13 @@ void exitToLauncher() {
 
 bool initPlatform(const char* programPath) {
     if (!deriveMediaDir(programPath)) return false;
+    std::string problem;
+    if (!chooseMediaSet(commandLine.scale, commandLine.fullscreen, problem)) {
+        std::fprintf(stderr, "No media for scale %d: %s\n", commandLine.scale, problem.c_str());
+        return false;
+    }
     readConfig();
+    game.video.fullscreen = commandLine.fullscreen;
     videoInit("Grovetide", game.screenWidth, game.screenHeight);
     std::srand(SDL_GetTicks());
     frameTimerSet(1000 / game.fps);
@@ -63,8 +76,12 @@ void dispatchStates() {
 }
 
 void runFrame() {
+    watchGamepads();
     game.input.poll();
-    if (game.input.quitRequest == 1) game.running = false;
+    if (game.input.quitRequest == 1) {
+        keepGameOnClose();
+        game.running = false;
+    }
     dispatchStates();
 }
 
@@ -91,6 +108,14 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "grovetide: %s\n%s\n", error.c_str(), commandLineUsage());
         return 2;
     }
+    // A scale the installed media do not come in is as unusable as a misspelt one.
+    MediaSet set;
+    if (commandLine.scale != 0 &&
+        !findMediaSet(mediaDirOf(argc > 0 ? argv[0] : ""), commandLine.scale, set, error)) {
+        std::fprintf(stderr, "grovetide: --scale %d: no media for that scale (%s)\n%s\n", commandLine.scale,
+                     error.c_str(), commandLineUsage());
+        return 2;
+    }
     if (!startPlatform(argc, argv)) return 1;
     startGame();
     return runMainLoop();
@@ -102,6 +127,10 @@ int runMainLoop() {
         frameTimerWait();
         game.fps = frameTimerFps();
     }
+    return endProgram();
+}
+
+int endProgram() {
     SDL_FreeSurface(game.video.screen);
     freeBackBuffers();
     exitToLauncher();

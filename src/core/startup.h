@@ -22,6 +22,9 @@ bool startPlatform(int argc, char** argv);
 void startGame();
 // The frame loop while running, then shutdown and the launcher.
 int runMainLoop();
+// After the loop: frees the screen buffers, closes sound and SDL and starts
+// the launcher; returns main's status if the launcher could not be started.
+int endProgram();
 // Media directory, configuration, video and audio, random seed, frame timer;
 // sets running. False (with a message) when the media directory cannot be used.
 bool initPlatform(const char* programPath);
@@ -31,5 +34,6 @@ void runFrame();
 // moment of its comparison, so a handler that switches to a later row has that
 // row run in the same frame.
 void dispatchStates();
-// chdir to the launcher's folder and exec it; returns only if the exec failed.
+// Closes sound and SDL (closePlatform), then chdir to the launcher's folder
+// and exec it; returns only if the exec failed.
 void exitToLauncher();

@@ -27,6 +27,18 @@ void drawMenuEntries(const char* const entries[], int count, int firstY, int ste
     }
 }
 
+bool backToTitleMenuOnEscape() {
+    InputState& input = game.input;
+    if (input.key(CODE_ESCAPE) != 1) return false;
+    input.lock();
+    game.state = "intro";
+    game.subState = "intro";
+    game.menuChoice = 0;
+    input.clearClick();
+    input.clearKeys();
+    return true;
+}
+
 void readMenuKeys(int lastEntry, int activationStep) {
     InputState& input = game.input;
     if (input.key(CODE_DOWN) == 1 && game.menuChoice < lastEntry) {

@@ -14,3 +14,7 @@ void drawMenuEntries(const char* const entries[], int count, int firstY, int ste
 // key activates the highlighted entry by adding activationStep. Each accepted
 // key locks the input, so one press acts once.
 void readMenuKeys(int lastEntry, int activationStep);
+
+// Escape on the skill and start-level menus: straight back to the title menu,
+// "New game" highlighted, its picture and music as they are. True when taken.
+bool backToTitleMenuOnEscape();

@@ -14,6 +14,12 @@ void quitQuestionFrame() {
     font.DrawText("Do you want quit?", 1, 0, 0);
 
     readAnswerKeys();
+    // Escape backs out of the question, as "No" does.
+    if (game.input.key(CODE_ESCAPE) == 1) {
+        game.input.lock();
+        game.input.forgetKey(CODE_ESCAPE);  // nor, held on, open it again
+        game.menuChoice = 11;
+    }
 
     const int yesX = isBaseScreen() ? scaled(110) : scaled(70);
     const int noX = isBaseScreen() ? scaled(180) : scaled(150);

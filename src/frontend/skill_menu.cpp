@@ -39,6 +39,7 @@ void skillMenuFrame() {
     drawMenuEntries(skillEntries, SkillCount, scaled(115), scaled(33), 10);
     flip();
 
+    if (backToTitleMenuOnEscape()) return;
     readMenuKeys(SkillCount - 1, 10);
 
     const int skill = game.menuChoice - 10;

@@ -4,17 +4,13 @@
 #include "frontend/starters.h"
 #include "game/play_screen.h"
 
-namespace {
-
-void drawLevelPicture() {
-    drawMazeScene();
-    drawHud();
-}
-
-}  // namespace
-
 void startGameTransition() {
     game.state = "gra";
-    startScreenTransition(drawLevelPicture, 1);
+    // Only the maze fades in: the score, the lives and the "X" appear with the
+    // enemies' first frame.
+    startScreenTransition(drawMazeScene, 1);
+    // The appear phases count from 0 whatever a continued game's timer held;
+    // that count belongs to the exit animation, which simply starts its cycle again.
+    game.play.phaseTimer = 0;
     game.subState = "przejscie obrazek";
 }

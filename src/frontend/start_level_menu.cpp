@@ -44,6 +44,7 @@ void startLevelMenuFrame() {
     drawMenuEntries(startEntries, unlockedStarts() + 1, layout.firstEntryY, scaled(33), 100);
     flip();
 
+    if (backToTitleMenuOnEscape()) return;
     readMenuKeys(unlockedStarts(), 100);
 
     // The choice stays in menuChoice: the new game reads its start level there.

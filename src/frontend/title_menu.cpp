@@ -53,6 +53,7 @@ void titleMenuEntry() {
     startScreenTransition(drawTitlePicture, 1);
     game.subState = "przejscie obrazek";
     game.play.quitQuestionOpen = false;
+    game.play.pauseWanted = false;
     game.menuChoice = 0;
 }
 
@@ -73,5 +74,10 @@ void introFrame() {
     flip();
 
     readMenuKeys(TitleEntryCount - 1, 10);
+    // Escape points at the way out; leaving still takes a confirmation.
+    if (game.menuChoice < NEW_GAME && game.input.key(CODE_ESCAPE) == 1) {
+        game.input.lock();
+        game.menuChoice = EXIT - 10;
+    }
     actOnChoice();
 }

@@ -17,7 +17,9 @@
 #include <utility>
 
 #include "core/game_context.h"
+#include "game/continue_scale.h"
 #include "game/level_setup.h"
+#include "game/statistics.h"
 #include "game/token_reader.h"
 
 namespace {
@@ -37,7 +39,9 @@ constexpr int PlayableLevels = 60;
 // keeps a forged file from running them into overflow.
 constexpr int CounterCeiling = 1000000000;
 
-std::string continuePath() { return game.mediaDirString + FileName; }
+std::string continuePath() {
+    return (game.saveDirString.empty() ? game.mediaDirString : game.saveDirString) + FileName;
+}
 
 void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void appendf(std::string& out, const char* format, ...) {
@@ -142,6 +146,26 @@ public:
 private:
     std::string& error_;
 };
+
+// A save made as a level ends may hold that level's enemies under the next
+// level's index. A slot empty in the finished level keeps whatever tile the
+// level data gave it, standing still; when the next level puts an enemy in
+// that slot and the tile is off the maze, the enemy starts from its start
+// tile instead. An enemy caught walking off the maze is damage.
+void startStrayEnemiesAtTheirTiles(ContinueSnapshot& snap) {
+    if (snap.levelIndex < 0 || snap.levelIndex >= PlayableLevels) return;
+    const LevelRecord& level = game.play.levelStore[snap.levelIndex];
+    for (int i = 0; i < EnemySlots; ++i) {
+        Enemy& enemy = snap.enemies[i];
+        const LevelSlot& start = level.slots[i + 2];
+        if (start.kind < 1 || start.kind > EnemyKinds) continue;
+        const bool standing = enemy.offsetX == 0.0f && enemy.offsetY == 0.0f && enemy.dir == "none";
+        const bool inMaze = enemy.col >= 1 && enemy.col <= 15 && enemy.row >= 1 && enemy.row <= 15;
+        if (!standing || inMaze) continue;
+        enemy.col = start.col;
+        enemy.row = start.row;
+    }
+}
 
 bool checkSnapshot(const ContinueSnapshot& snap, std::string& error) {
     Checker check(error);
@@ -303,7 +327,8 @@ ContinueSnapshot snapshotOfPlay() {
     return snap;
 }
 
-std::string formatContinueText(const ContinueSnapshot& snap) {
+std::string formatContinueText(const ContinueSnapshot& snapshot) {
+    const ContinueSnapshot snap = inFileScale(snapshot, game.scale);
     std::string out;
     out.reserve(2048);
     appendf(out, "%d %d %d %d %d %d %d %d %d %d %d ", snap.levelIndex, snap.bonusLifeCounter, snap.lastFruitCode,
@@ -371,6 +396,8 @@ bool parseContinueText(const std::string& text, ContinueSnapshot& snap, std::str
     if (!in.word("player animation direction", p.animDir)) return false;
     if (!in.integer("unlocked start levels", snap.unlockedStarts)) return false;
     if (!in.finished()) return false;
+    startStrayEnemiesAtTheirTiles(snap);
+    toGameScale(snap, game.scale);
     return checkSnapshot(snap, error);
 }
 
@@ -412,6 +439,9 @@ bool writeMilestoneContinueFile() {
     const PlayState& play = game.play;
     const LevelRecord& level = play.levelStore[play.levelIndex];
     ContinueSnapshot snap = snapshotOfPlay();
+    // The completed level is counted towards the bonus life only by its last
+    // statistics page, still to come; the save holds the tally after it.
+    countTowardsBonusLife(snap.bonusLifeCounter, snap.lives);
     // The level now due, exactly as setting it up would leave it.
     snap.lastFruitCode = 0;
     snap.comboAward = 0;

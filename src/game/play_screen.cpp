@@ -356,10 +356,14 @@ void drawHud() {
     // Start (505) is left out on purpose: it must not pause the game.
     if (!play.quitQuestionOpen &&
         (button.HitTest(input.clickX, input.clickY) || input.key(CODE_L) || input.key(CODE_R) ||
-         input.key(CODE_A) || input.key(CODE_B) || input.key(CODE_X) || input.key(CODE_Y))) {
+         input.key(CODE_A) || input.key(CODE_B) || input.key(CODE_X) || input.key(CODE_Y) ||
+         input.key(CODE_ESCAPE) || play.pauseWanted)) {
         input.lock();
+        // Escape held on does not answer the question it opened.
+        input.forgetKey(CODE_ESCAPE);
         game.menuChoice = 0;
         play.quitQuestionOpen = true;
+        play.pauseWanted = false;
     }
 
     BitmapFont& hud = game.fonts.hud;

@@ -7,6 +7,7 @@
 #include "core/state_handlers.h"
 #include "effects/particles.h"
 #include "frontend/starters.h"
+#include "game/continue_file.h"
 #include "game/enemies.h"
 #include "game/exit.h"
 #include "game/level_setup.h"
@@ -62,6 +63,9 @@ void readDirection() {
     }
 }
 
+// The game-over page, the end page and the statistics pages all leave play.
+bool stillInPlay() { return game.state == "gra" && game.subState.empty(); }
+
 void playPhase() {
     PlayState& play = game.play;
     if (!play.quitQuestionOpen) play.playFrames += 1;
@@ -85,7 +89,17 @@ void playPhase() {
 
     moveEnemies();
     checkHits();
+    // A lost game or a finished level ends the frame's play: the rest of it
+    // would eat, score, complete or save on top of the page just started.
+    if (!stillInPlay()) {
+        flip();
+        return;
+    }
     updateExit();
+    if (!stillInPlay()) {
+        flip();
+        return;
+    }
 
     // A new direction is taken only while standing on a tile.
     if (play.player.moveDir == "none") readDirection();
@@ -184,8 +198,19 @@ void nextLevel() {
     game.subState = "przejscie obrazek";
 }
 
+bool keepGameOnClose() {
+    if (game.state != "gra") return false;
+    // The statistics pages come after the level is over and before the next is set up.
+    if (game.subState.starts_with("przejscie level stat")) return false;
+    return writeContinueFile();
+}
+
 void playFrame() {
     PlayState& play = game.play;
+    // Kept until the quit question can open: not every phase shows it. While
+    // it is open the game stands still already, and "No" must not bring it
+    // straight back.
+    if (game.input.pauseRequest && !play.quitQuestionOpen) play.pauseWanted = true;
     const std::string& phase = game.subState;
     if (phase == "przejscie obrazek") {
         if (fadeFrame()) game.subState = "pokaz_enemy";

@@ -69,6 +69,9 @@ struct PlayState {
     int phaseTimer = 0;
     int exitCountdown = 0;
     bool quitQuestionOpen = false;
+    // The window lost the focus (or the pad went) during a game: the quit
+    // question opens at the first moment it can, so the game stands still.
+    bool pauseWanted = false;
 
     // Newest last; capacity is kept between levels.
     std::vector<ScorePopup> scorePopups;

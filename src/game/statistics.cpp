@@ -57,13 +57,8 @@ void drawFigures() {
     writeText(text, 40, 122, "Score:");
     writeText(text, 140, 122, numberText(play.score));
     writeText(text, 40, 144, "Lives:");
-    // Every third completed level gives a life; this page is drawn once per level.
-    play.bonusLifeCounter += 1;
-    if (play.bonusLifeCounter >= 3) {
-        writeText(text, 180, 144, "!BONUS!");
-        play.bonusLifeCounter = 0;
-        play.lives += 1;
-    }
+    // This page is drawn once per level, so it counts the level.
+    if (countTowardsBonusLife(play.bonusLifeCounter, play.lives)) writeText(text, 180, 144, "!BONUS!");
     writeText(text, 140, 144, numberText(play.lives));
     writeText(text, 40, 166, "Bonus:");
     writeText(text, 140, 166, numberText(play.exitCountdown));
@@ -88,6 +83,14 @@ void fadeToPage(int page) {
 }
 
 }  // namespace
+
+bool countTowardsBonusLife(int& bonusLifeCounter, int& lives) {
+    bonusLifeCounter += 1;
+    if (bonusLifeCounter < 3) return false;
+    bonusLifeCounter = 0;
+    lives += 1;
+    return true;
+}
 
 const char* statisticsTimeText(int playFrames) {
     const int seconds = playFrames / 25;

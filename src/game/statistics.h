@@ -8,3 +8,6 @@ void statisticsStep(int n);
 void drawStatisticsPage(int p);
 // The "Time:" figure: whole seconds at 25 frames a second, up to 999.
 const char* statisticsTimeText(int playFrames);
+// Counts one more completed level: every third gives a life. True when this
+// one did.
+bool countTowardsBonusLife(int& bonusLifeCounter, int& lives);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/game_context.h"
+#include "platform/video.h"
+#include "platform/volume_control.h"
 
 // Keys and buttons share one code space, so a screen never cares where a
 // press came from.
@@ -56,6 +58,57 @@ int mapButton(int button) {
     return codes[button];
 }
 
+// A desktop pad numbered the common way: south, east, west and north face
+// buttons, the two shoulders, then Back and Start.
+int mapDesktopButton(int button) {
+    static const int codes[8] = {CODE_A, CODE_B, CODE_X, CODE_Y, CODE_L, CODE_R, 512, CODE_START};
+    if (button < 0 || button > 7) return -1;
+    return codes[button];
+}
+
+namespace {
+
+// The stick counts as pushed past half way and as back once it is within a
+// quarter of the middle, so that a thumb resting near the edge of the dead
+// zone does not flicker between the two.
+constexpr int StickPushed = 16384;
+constexpr int StickReleased = 8192;
+
+// Presses that work on every screen and never reach the game as keys.
+enum class Command { None, ToggleFullscreen, VolumeUp, VolumeDown };
+
+Command keyCommand(const SDL_keysym& key) {
+    switch (key.sym) {
+        case SDLK_F11: return Command::ToggleFullscreen;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return (key.mod & KMOD_ALT) ? Command::ToggleFullscreen : Command::None;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return Command::VolumeDown;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:  // '+' without Shift on most keyboards
+        case SDLK_KP_PLUS: return Command::VolumeUp;
+        default: return Command::None;
+    }
+}
+
+// The handheld's volume buttons.
+Command buttonCommand(int button) {
+    if (button == 16) return Command::VolumeUp;
+    if (button == 17) return Command::VolumeDown;
+    return Command::None;
+}
+
+void run(Command command) {
+    switch (command) {
+        case Command::ToggleFullscreen: setFullscreen(!game.video.fullscreen); break;
+        case Command::VolumeUp: stepVolume(1); break;
+        case Command::VolumeDown: stepVolume(-1); break;
+        case Command::None: break;
+    }
+}
+
+}  // namespace
+
 void InputState::init() {
     std::memset(keys, 0, sizeof keys);
     clickX = clickY = pressX = pressY = 0;
@@ -63,20 +116,75 @@ void InputState::init() {
     lastDown = 0;
     lockCounter = 0;
     quitRequest = 0;
+    pauseRequest = 0;
+    hatHeld = stickX = stickY = 0;
     lockLength = game.timer.timerFps / 2;
 }
 
-void InputState::poll() {
-    if (lockCounter > 0) --lockCounter;
-    if (lockCounter == 0 && pressed) {
-        // A held stylus keeps the input locked, renewing the lock each time
-        // it runs out.
-        clickX = pressX;
-        clickY = pressY;
-        lock();
+void InputState::press(int code) {
+    if (lockCounter != 0 || code < 0) return;
+    keys[code] = 1;
+    lastDown = code;
+}
+
+void InputState::release(int code) {
+    if (code < 0) return;
+    keys[code] = 0;
+    lockCounter = 0;
+}
+
+void InputState::holdDirection(int code, bool held) {
+    if (held)
+        press(code);
+    else
+        release(code);
+}
+
+bool InputState::moveHat(int value) {
+    static const struct {
+        int bit, code;
+    } directions[] = {{SDL_HAT_UP, CODE_UP}, {SDL_HAT_DOWN, CODE_DOWN}, {SDL_HAT_LEFT, CODE_LEFT}, {SDL_HAT_RIGHT, CODE_RIGHT}};
+    const int changed = value ^ hatHeld;
+    hatHeld = value;
+    for (const auto& direction : directions) {
+        if (changed & direction.bit) holdDirection(direction.code, (value & direction.bit) != 0);
     }
-    SDL_Event event;
-    if (!SDL_PollEvent(&event)) return;
+    return changed != 0;
+}
+
+bool InputState::moveStick(int axis, int value) {
+    int* held = axis == 0 ? &stickX : axis == 1 ? &stickY : nullptr;
+    if (!held) return false;  // triggers and the right stick steer nothing
+    int now = *held;
+    if (value <= -StickPushed) now = -1;
+    else if (value >= StickPushed) now = 1;
+    else if (value > -StickReleased && value < StickReleased) now = 0;
+    if (now == *held) return false;
+    const int lower = axis == 0 ? CODE_LEFT : CODE_UP;
+    const int higher = axis == 0 ? CODE_RIGHT : CODE_DOWN;
+    if (*held != 0) release(*held < 0 ? lower : higher);
+    *held = now;
+    if (now != 0) press(now < 0 ? lower : higher);
+    return true;
+}
+
+void InputState::changePad(int change) {
+    // Whatever the old pad held is let go.
+    for (int code = CODE_LEFT; code <= 517; ++code) keys[code] = 0;
+    lockCounter = 0;
+    hatHeld = stickX = stickY = 0;
+    switch (change) {
+        case PAD_DESKTOP_ATTACHED: padLayout = PadLayout::Desktop; break;
+        case PAD_HANDHELD_ATTACHED: padLayout = PadLayout::Handheld; break;
+        case PAD_REMOVED:
+            padLayout = PadLayout::Handheld;
+            pauseRequest = 1;
+            break;
+        default: break;
+    }
+}
+
+bool InputState::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (lockCounter == 0) {
@@ -90,43 +198,84 @@ void InputState::poll() {
             clickX = clickY = pressX = pressY = 0;
             pressed = false;
             break;
-        case SDL_KEYDOWN:
-            if (lockCounter == 0) {
-                int code = mapKey(event.key.keysym.sym);
-                if (code >= 0) {
-                    keys[code] = 1;
-                    lastDown = code;
-                }
+        case SDL_KEYDOWN: {
+            const Command command = keyCommand(event.key.keysym);
+            if (command != Command::None) {
+                run(command);
+                break;
             }
+            press(mapKey(event.key.keysym.sym));
             break;
+        }
         case SDL_KEYUP: {
-            int code = mapKey(event.key.keysym.sym);
+            // A command key's release is none of the game's business either;
+            // Return's is, as Return may have been held before Alt.
+            const int code = mapKey(event.key.keysym.sym);
+            if (keyCommand(event.key.keysym) != Command::None && code != CODE_START) break;
             if (code >= 0) keys[code] = 0;
             lockCounter = 0;
             break;
         }
         case SDL_JOYBUTTONDOWN: {
-            int code = mapButton(event.jbutton.button);
-            if (lockCounter == 0 && code >= 0) {
-                keys[code] = 1;
-                lastDown = code;
+            const int button = event.jbutton.button;
+            if (padLayout == PadLayout::Handheld && buttonCommand(button) != Command::None) {
+                run(buttonCommand(button));
+                break;
             }
+            press(padLayout == PadLayout::Desktop ? mapDesktopButton(button) : mapButton(button));
             break;
         }
         case SDL_JOYBUTTONUP: {
-            int code = mapButton(event.jbutton.button);
-            if (code >= 0) {
-                lockCounter = 0;
-                keys[code] = 0;
-            }
+            const int button = event.jbutton.button;
+            if (padLayout == PadLayout::Handheld && buttonCommand(button) != Command::None) break;
+            release(padLayout == PadLayout::Desktop ? mapDesktopButton(button) : mapButton(button));
             break;
         }
+        case SDL_JOYHATMOTION:
+            // The first hat is the pad's cross; a second one steers nothing.
+            return event.jhat.hat == 0 && moveHat(event.jhat.value);
+        case SDL_JOYAXISMOTION:
+            return moveStick(event.jaxis.axis, event.jaxis.value);
+        case SDL_ACTIVEEVENT:
+            if (event.active.gain == 0 && (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) {
+                pauseRequest = 1;
+                // The keys held now will be let go elsewhere, unseen.
+                std::memset(keys, 0, sizeof keys);
+                lockCounter = 0;
+            }
+            break;
+        case GamepadEvent:
+            changePad(event.user.code);
+            break;
         case SDL_QUIT:
             // Closing the window ends the game through the normal shutdown.
             quitRequest = 1;
             break;
         default:
             break;
+    }
+    return true;
+}
+
+void InputState::poll() {
+    pauseRequest = 0;
+    tickVolumeMeter();
+    if (lockCounter > 0) --lockCounter;
+    if (lockCounter == 0 && pressed) {
+        // A held stylus keeps the input locked, renewing the lock each time
+        // it runs out.
+        clickX = pressX;
+        clickY = pressY;
+        lock();
+    }
+    // One event a poll. A stick sends a stream of small moves, though, and
+    // those that change no direction are passed over within the same poll,
+    // so that they never hold up the presses queued behind them.
+    constexpr int MostPassedOver = 64;
+    SDL_Event event;
+    for (int passed = 0; passed <= MostPassedOver; ++passed) {
+        if (!SDL_PollEvent(&event)) return;
+        if (handle(event) || event.type != SDL_JOYAXISMOTION) return;
     }
 }
 
@@ -140,6 +289,10 @@ void InputState::lock() { lockCounter = lockLength; }
 void InputState::clearKeys() {
     std::memset(keys, 0, sizeof keys);
     lastDown = 0;
+}
+
+void InputState::forgetKey(int code) {
+    if (code >= 0 && code < 1000) keys[code] = 0;
 }
 
 void InputState::clearClick() {

@@ -14,6 +14,11 @@
 
 namespace {
 
+// An overlong name is stored cut short and would match a different name, so
+// such an entry is never found; every other damaged entry is found by its
+// name and fails to load with its reason.
+const char* const NameTooLong = "entry name longer than 31 characters in the index";
+
 // Reads one blank-separated token of at most MaxNameLength characters into
 // name. A longer token is read to its end and reported, never stored whole.
 bool readName(std::FILE* file, char (&name)[ResourcePack::MaxNameLength + 1], bool& tooLong) {
@@ -33,7 +38,7 @@ void readField(std::FILE* file, int32_t& field, const char*& problem) {
     long long value = 0;
     if (readDecimal(file, value) != NumberRead::Ok) return;
     if (value < INT32_MIN || value > INT32_MAX) {
-        problem = "offset or size out of range in the index";
+        if (!problem) problem = "offset or size out of range in the index";
         value = value < 0 ? INT32_MIN : INT32_MAX;
     }
     field = static_cast<int32_t>(value);
@@ -62,7 +67,7 @@ void ResourcePack::LoadIndex(const char* mediaDir, const char* packName, const c
         entryProblem[i] = packFits ? nullptr : "the archive path is too long";
         bool tooLong = false;
         readName(file, entryName[i], tooLong);
-        if (tooLong) entryProblem[i] = "entry name longer than 31 characters in the index";
+        if (tooLong) entryProblem[i] = NameTooLong;
         readField(file, entryOffset[i], entryProblem[i]);
         readField(file, entrySize[i], entryProblem[i]);
         if (!tooLong && std::strcmp(entryName[i], "end") == 0) {
@@ -92,7 +97,7 @@ void ResourcePack::LoadIndex(const char* mediaDir, const char* packName, const c
 
 int ResourcePack::Find(const char* name) const {
     for (int i = 0; i < entryCount - 1; ++i) {
-        if (!entryProblem[i] && std::strcmp(entryName[i], name) == 0) return i;
+        if (entryProblem[i] != NameTooLong && std::strcmp(entryName[i], name) == 0) return i;
     }
     return entryCount - 1;
 }

@@ -15,7 +15,8 @@ public:
     int32_t entrySize[MaxEntries] = {};
     int32_t entryCount = 0;
     // Why an entry can never be read (a name too long to hold, a number out
-    // of range); null for a sound entry. Such an entry matches no name.
+    // of range); null for a sound entry. An entry whose name was too long
+    // matches no name; the others are found and fail to load with the reason.
     const char* entryProblem[MaxEntries] = {};
 
     // Reads the index; a missing index ends the program (status 0).

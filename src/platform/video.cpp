@@ -7,6 +7,8 @@
 
 #include "core/game_context.h"
 #include "platform/blit565.h"
+#include "platform/gamepad.h"
+#include "platform/volume_control.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ Uint16 toSize(int value) {
     return static_cast<Uint16>(value);
 }
 
+Uint32 displayFlags(bool fullscreen) { return VideoFlags | (fullscreen ? SDL_FULLSCREEN : 0); }
+
 SDL_Surface* backBuffer(int n) {
     if (n < 0 || n > 2) {
         SDL_SetError("no back buffer %d", n);
@@ -47,12 +51,7 @@ void videoInit(const char* caption, int width, int height) {
         std::fprintf(stderr, "Couldn't initialize SDL_AUDIO: %s\n", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0)
         std::fprintf(stderr, "Couldn't initialize SDL_JOYSTICK: %s\n", SDL_GetError());
-    if (SDL_NumJoysticks() > 0) {
-        game.video.joystick = SDL_JoystickOpen(0);
-        SDL_JoystickEventState(SDL_ENABLE);
-        if (!game.video.joystick)
-            std::fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
-    }
+    openGamepad();
     SDL_ShowCursor(0);
     if (SDL_InitSubSystem(SDL_INIT_TIMER) < 0)
         std::fprintf(stderr, "Couldn't initialize SDL_Timer: %s\n", SDL_GetError());
@@ -67,10 +66,18 @@ void videoInit(const char* caption, int width, int height) {
     if (info && info->vfmt && info->vfmt->BitsPerPixel <= 8) say("forced 16 bpp mode\n");
     // SDL cannot even be asked about modes when its video part failed to start.
     bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!videoUp || SDL_VideoModeOK(width, height, VideoDepth, VideoFlags) == 0)
+    const Uint32 flags = displayFlags(game.video.fullscreen);
+    if (!videoUp || SDL_VideoModeOK(width, height, VideoDepth, flags) == 0)
         std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth,
                      SDL_GetError());
-    game.video.screen = videoUp ? SDL_SetVideoMode(width, height, VideoDepth, VideoFlags) : nullptr;
+    game.video.screen = videoUp ? SDL_SetVideoMode(width, height, VideoDepth, flags) : nullptr;
+    if (!game.video.screen && game.video.fullscreen) {
+        // A display without a full-screen mode of this size still has windows.
+        std::fprintf(stderr, "Couldn't go full screen at %dx%d: %s; using a window\n", width, height,
+                     SDL_GetError());
+        game.video.fullscreen = false;
+        game.video.screen = SDL_SetVideoMode(width, height, VideoDepth, VideoFlags);
+    }
     if (!game.video.screen) {
         std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth,
                      SDL_GetError());
@@ -84,8 +91,51 @@ void videoInit(const char* caption, int width, int height) {
     SDL_WM_SetCaption(caption, nullptr);
 }
 
+bool setFullscreen(bool on) {
+    SDL_Surface* old = game.video.screen;
+    if (!old || on == game.video.fullscreen) return old != nullptr;
+    // SDL may hand back a fresh display surface: keep a copy of the picture to
+    // put on it, since not every screen redraws itself every frame.
+    SDL_Surface* picture = SDL_DisplayFormat(old);
+    const int width = old->w, height = old->h;
+    SDL_Surface* screen = SDL_SetVideoMode(width, height, VideoDepth, displayFlags(on));
+    bool switched = screen != nullptr;
+    if (!switched) {
+        std::fprintf(stderr, "Couldn't switch to %s at %dx%d: %s\n", on ? "full screen" : "a window", width,
+                     height, SDL_GetError());
+        screen = SDL_SetVideoMode(width, height, VideoDepth, displayFlags(game.video.fullscreen));
+    }
+    if (!screen) {
+        std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth, SDL_GetError());
+        std::exit(0);
+    }
+    if (switched) game.video.fullscreen = on;
+    game.video.screen = screen;
+    if (picture) {
+        blitSurface(picture, nullptr, screen, nullptr);
+        SDL_FreeSurface(picture);
+    }
+    SDL_ShowCursor(0);
+    if (SDL_Flip(screen) == -1) say("No flip");
+    return switched;
+}
+
+bool desktopSize(int& width, int& height) {
+    width = height = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return false;
+    // Before the first window, SDL describes the desktop's own mode.
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (!info || info->current_w <= 0 || info->current_h <= 0) return false;
+    width = info->current_w;
+    height = info->current_h;
+    return true;
+}
+
 void flip() {
-    if (!game.video.screen || SDL_Flip(game.video.screen) == -1) say("No flip");
+    SDL_Surface* screen = game.video.screen;
+    drawVolumeMeter(screen);
+    if (!screen || SDL_Flip(screen) == -1) say("No flip");
+    eraseVolumeMeter(screen);
 }
 
 void screen_screen2(int n) {
@@ -118,8 +168,9 @@ void screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1) {
 }
 
 void freeBackBuffers() {
-    for (SDL_Surface* buffer : game.video.screen2) {
+    for (SDL_Surface*& buffer : game.video.screen2) {
         if (buffer) SDL_FreeSurface(buffer);
+        buffer = nullptr;
     }
 }
 

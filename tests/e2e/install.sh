@@ -39,7 +39,7 @@ export XDG_DATA_HOME="$WORK/data-one"
 mkdir -p "$HOME"
 OWN="$XDG_DATA_HOME/grovetide/media"
 start_x
-start_game "$LAUNCHER"
+start_game "$LAUNCHER" --scale "$SCALE"
 settle
 shot "installed-sound-question"
 [ -d "$OWN" ] || fail "the launcher made no media folder in $OWN"
@@ -71,7 +71,7 @@ if grep -q "Couldn't" "$WORK/game.err"; then fail "the installed game missed fil
 export HOME="$WORK/home-two"
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
-start_game "$LAUNCHER"
+start_game "$LAUNCHER" --scale "$SCALE"
 settle
 [ -L "$HOME/.local/share/grovetide/media/gfx.def" ] || fail "no media folder under $HOME/.local/share/grovetide"
 [ ! -e "$HOME/.local/share/grovetide/media/cont.tll" ] || fail "the second player sees the first one's game"

@@ -16,6 +16,7 @@ BUILD="$GROVETIDE_BINARY_DIR"
 GAME="${E2E_GAME:-$BUILD/grovetide}"
 XWD2PNG="$BUILD/tools/xwd2png"
 CLOSE_WINDOW="$BUILD/tests/e2e/close_window"
+STEAL_FOCUS="$BUILD/tests/e2e/steal_focus"
 SHOTS="$BUILD/screenshots"
 WORK="$BUILD/e2e/$E2E_NAME"
 # Generous: the machines these run on are shared and often busy.
@@ -28,7 +29,7 @@ SCREEN_W=320
 SCREEN_H=240
 SHOT_COUNT=0
 
-log() { echo "[$E2E_NAME] $*"; }
+log() { echo "[$E2E_NAME ${SECONDS}s] $*"; }
 fail() {
     echo "[$E2E_NAME] FAILED: $*" >&2
     if [ -n "$WINDOW" ]; then shot "failure" || true; fi
@@ -65,10 +66,12 @@ prepare_media() {
     log "media copied to $WORK/media ($SCREEN_W x $SCREEN_H, scale $SCALE)"
 }
 
-# A private X server, on whichever display number is free.
+# A private X server, on whichever display number is free; a little larger
+# than the game's screen, or of the size given (WIDTHxHEIGHT).
 start_x() {
+    local size="${1:-$((SCREEN_W + 64))x$((SCREEN_H + 64))}"
     rm -f "$WORK/display"
-    Xvfb -displayfd 9 -screen 0 "$((SCREEN_W + 64))x$((SCREEN_H + 64))x24" -nolisten tcp -noreset \
+    Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset \
         9>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local limit
@@ -85,13 +88,52 @@ start_x() {
         before "$limit" || fail "Xvfb on $DISPLAY does not answer"
         sleep 0.1
     done
-    log "X server on $DISPLAY"
+    log "X server on $DISPLAY ($size)"
+}
+
+stop_x() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    XVFB_PID=""
+}
+
+# The game plays at another scale than its media folder's top set: clicks
+# and answers move with it.
+use_scale() {
+    SCALE=$1 SCREEN_W=$((320 * $1)) SCREEN_H=$((240 * $1))
+    answer_positions
+}
+
+# The game's window must have this size.
+expect_window() {
+    local WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW" | grep -E '^(WIDTH|HEIGHT)=')"
+    [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ] || fail "the window is $WIDTH x $HEIGHT, expected $1 x $2"
+    log "window of $WIDTH x $HEIGHT"
+}
+
+# Waits until the window shows something else than the dump given: the game
+# is moving.
+wait_change() {
+    local limit
+    limit=$(deadline)
+    dump "$WORK/now.xwd"
+    while cmp -s "$1" "$WORK/now.xwd"; do
+        before "$limit" || fail "the picture stood still"
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while it should play"
+        sleep 0.15
+        dump "$WORK/now.xwd"
+    done
 }
 
 # Starts the game from the work folder (it finds media/ beside its working
-# directory) and waits for its window.
+# directory) and waits for its window. Without a command, the game at the
+# scale of the media folder's top set.
 start_game() {
-    local cmd=("${@:-$GAME}")
+    local cmd=("$@")
+    if [ "${#cmd[@]}" -eq 0 ]; then cmd=("$GAME" --scale "$SCALE"); fi
     (cd "$WORK" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "${cmd[@]}") \
         >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!

@@ -1,9 +1,13 @@
 // The title menu: its entry with the crossfade, moving, confirming, clicking
 // and what each entry leads to.
+#include <cstring>
+#include <vector>
+
 #include "core/state_handlers.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
 #include "game/level_setup.h"
+#include "game/play_screen.h"
 #include "screen_test.h"
 
 using namespace testing_support;
@@ -223,6 +227,57 @@ TEST_F(TitleMenuTest, ContinueResumesTheSavedGame) {
     EXPECT_EQ(game.play.score, 4242);
     EXPECT_EQ(game.play.lives, 3);
     EXPECT_EQ(game.input.lastDown, 0);
+}
+
+namespace {
+
+bool sameSurface(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h || a->format->BitsPerPixel != b->format->BitsPerPixel) return false;
+    const size_t rowBytes = static_cast<size_t>(a->w) * a->format->BytesPerPixel;
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                        rowBytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(TitleMenuTest, ContinuedGameFadesInTheMazeAloneAndAppearsInFull) {
+    ASSERT_TRUE(loadLevels(game.mediaDir, "data.lvl"));
+    game.play.levelIndex = 3;
+    setupLevel();
+    game.play.score = 4242;
+    game.play.stepCount = 9;
+    game.play.phaseTimer = 33;  // as play leaves it after the player's appearing
+    ASSERT_TRUE(writeContinueFile());
+
+    enterTitleMenu();
+    tapKey(introFrame, SDLK_DOWN);
+    pushKeyDown(SDLK_RETURN);
+    frame(introFrame);
+    ASSERT_EQ(game.subState, "przejscie obrazek");
+
+    // The fade's target is the maze scene without the score, lives and "X".
+    SDL_Surface* target = game.video.screen2[1];
+    drawMazeScene();
+    EXPECT_TRUE(sameSurface(target, game.video.screen));
+    drawHud();
+    EXPECT_FALSE(sameSurface(target, game.video.screen));
+
+    // The appear phases run their whole length; the game's figures stay.
+    std::vector<std::pair<std::string, int>> phases;
+    for (int n = 0; n < 200 && !game.subState.empty(); ++n) {
+        if (phases.empty() || phases.back().first != game.subState) phases.push_back({game.subState, 0});
+        phases.back().second += 1;
+        frame(playFrame);
+    }
+    using Phases = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(phases, (Phases{{"przejscie obrazek", 26}, {"pokaz_enemy", 1}, {"fade_in_enemy", 38},
+                              {"fade_in_ja", 33}}));
+    EXPECT_EQ(game.play.score, 4242);
+    EXPECT_EQ(game.play.stepCount, 9);
 }
 
 TEST_F(TitleMenuTest, ContinueFromADamagedFileStaysInTheMenu) {

@@ -203,6 +203,53 @@ TEST_F(ContinueFileTest, EmptyEnemySlotsMayHoldAnyTile) {
     EXPECT_TRUE(loadContinueFile());
 }
 
+TEST_F(ContinueFileTest, SaveOfAFinishedLevelUnderTheNextIndexLoads) {
+    // Written at a milestone the plain way: the finished level's grid and
+    // enemies under the next level's index. Its slots 4 and 5 were empty, one
+    // at the level file's (0, 0) and one further off; the next level fills them.
+    LevelRecord finished = levelFromPicture({"P.a.X", ".....", "A...B"});
+    finished.slots[5] = {-7, 99, 0};
+    const LevelRecord next = levelFromPicture({"P.a.X", ".C..D", "A...B"});
+    game.play.levelStore[9] = finished;
+    game.play.levelStore[10] = next;
+    struct Case { const char* what; const char* emptySlotDirection; bool loads; };
+    for (const Case& c : {Case{"as written", "none", true}, Case{"walking off the maze", "left", false}}) {
+        SCOPED_TRACE(c.what);
+        installLevel(finished, 9);
+        game.play.maze[3][1] = 0;
+        game.play.enemies[2].dir = c.emptySlotDirection;
+        game.play.levelIndex = 10;
+        game.play.unlockedStarts = 1;
+        const ContinueSnapshot written = snapshotOfPlay();
+        media->write("cont.tll", formatContinueText(written));
+        installLevel(game.play.levelStore[3], 3);
+        game.play.unlockedStarts = 0;
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(loadContinueFile(), c.loads);
+        const std::string message = testing::internal::GetCapturedStderr();
+        if (!c.loads) {
+            EXPECT_NE(message.find("enemy 2 column 0"), std::string::npos) << message;
+            EXPECT_EQ(game.play.unlockedStarts, 0);
+            continue;
+        }
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(game.play.levelIndex, 10);
+        EXPECT_EQ(game.play.unlockedStarts, 1);
+        EXPECT_EQ(game.play.maze[3][1], 0);
+        // Enemies of slots used in both levels stay where they stood.
+        EXPECT_EQ(game.play.enemies[0].col, 1);
+        EXPECT_EQ(game.play.enemies[0].row, 3);
+        EXPECT_EQ(game.play.enemies[1].col, 5);
+        // The others start from the next level's start tiles.
+        EXPECT_EQ(game.play.enemies[2].col, next.slots[4].col);
+        EXPECT_EQ(game.play.enemies[2].row, next.slots[4].row);
+        EXPECT_EQ(game.play.enemies[3].col, next.slots[5].col);
+        EXPECT_EQ(game.play.enemies[3].row, next.slots[5].row);
+        EXPECT_EQ(game.play.enemies[3].offsetX, 0.0f);
+    }
+}
+
 // Fault injection: each step of a save fails in turn.
 int failingInt(FILE*) { errno = EIO; return -1; }
 size_t failingWrite(const void*, size_t, size_t, FILE*) { errno = ENOSPC; return 0; }

@@ -62,7 +62,8 @@ TEST_F(StatisticsTest, MilestoneSaveHoldsTheNextLevelAsItStarts) {
     ASSERT_TRUE(saved());
 
     const std::string text = savedText();
-    EXPECT_EQ(text.rfind("10 2 0 0 0 0 0 0 2 321 4 ", 0), 0u) << text.substr(0, 40);
+    // The completed level is the third since the last bonus: the save holds the life it gives.
+    EXPECT_EQ(text.rfind("10 0 0 0 0 0 0 0 2 321 5 ", 0), 0u) << text.substr(0, 40);
     ContinueSnapshot snapshot;
     std::string error;
     ASSERT_TRUE(parseContinueText(text, snapshot, error)) << error;
@@ -88,8 +89,26 @@ TEST_F(StatisticsTest, MilestoneSaveHoldsTheNextLevelAsItStarts) {
     EXPECT_EQ(game.play.stepCount, 0);
     EXPECT_EQ(game.play.player.col, 3);
     EXPECT_EQ(game.play.score, 321);
-    EXPECT_EQ(game.play.lives, 4);
+    EXPECT_EQ(game.play.lives, 5);
     EXPECT_EQ(game.play.unlockedStarts, 1);
+}
+
+TEST_F(StatisticsTest, MilestoneSaveHoldsTheTallyTheLastPageLeaves) {
+    for (int counter = 0; counter < 3; ++counter) {
+        SCOPED_TRACE(counter);
+        installLevel(game.play.levelStore[19], 19);
+        game.play.unlockedStarts = 1;
+        game.play.lives = 4;
+        game.play.bonusLifeCounter = counter;
+        levelComplete();
+        for (int step = 1; step <= 4; ++step) statisticsStep(step);
+        ContinueSnapshot saved;
+        std::string error;
+        ASSERT_TRUE(parseContinueText(savedText(), saved, error)) << error;
+        EXPECT_EQ(saved.bonusLifeCounter, game.play.bonusLifeCounter);
+        EXPECT_EQ(saved.lives, game.play.lives);
+        EXPECT_EQ(saved.lives, counter == 2 ? 5 : 4);
+    }
 }
 
 TEST_F(StatisticsTest, SixtiethLevelGoesStraightToTheEnd) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include "support/test_support.h"
+
 namespace level_fixtures {
 
 levelgen::CompiledLevel compiledFromRows(std::initializer_list<const char*> rows) {
@@ -72,16 +74,8 @@ void ScratchDir::write(const std::string& name, const std::string& text) const {
     out << text;
 }
 
-std::string generatedMediaDir() {
-    const char* dir = std::getenv("GROVETIDE_MEDIA_DIR");
-    std::string result = dir ? dir : "media/";
-    if (!result.empty() && result.back() != '/') result += '/';
-    return result;
-}
+std::string generatedMediaDir() { return testing_support::generatedMediaDir(); }
 
-std::string shippedLevelsDir() {
-    const char* dir = std::getenv("GROVETIDE_SOURCE_DIR");
-    return std::string(dir ? dir : ".") + "/levels";
-}
+std::string shippedLevelsDir() { return testing_support::buildFolder("GROVETIDE_SOURCE_DIR") + "/levels"; }
 
 }  // namespace level_fixtures

@@ -132,6 +132,7 @@ TEST_F(Pack, HostileEntriesFailToLoadWithAReason) {
     std::string name40(40, 'n');
     std::string prefix31 = name40.substr(0, 31);
     std::string fileSize = std::to_string(red.size() + green.size());
+    std::string redEntry = "red.bmp 0 " + std::to_string(red.size());
     struct Case {
         std::string index;
         const char* request;
@@ -147,6 +148,9 @@ TEST_F(Pack, HostileEntriesFailToLoadWithAReason) {
         {"bad.bmp 1 " + fileSize + " end", "bad.bmp", "does not lie within"},
         {"bad.bmp 0 99999999999999 end", "bad.bmp", "out of range"},
         {"bad.bmp -99999999999999 1 end", "bad.bmp", "out of range"},
+        // Found by its name even with a good entry after it, never that entry's picture.
+        {"bad.bmp 0 99999999999999 " + redEntry + " end", "bad.bmp", "out of range"},
+        {"bad.bmp 4294967296 10 " + redEntry + " end", "bad.bmp", "out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -160,6 +164,8 @@ TEST_F(Pack, HostileEntriesFailToLoadWithAReason) {
     }
     // An overlong name never matches the request that its first 31 characters spell.
     load(name40 + " 0 10 red.bmp 0 " + std::to_string(red.size()) + " end");
+    EXPECT_EQ(game.pack.Find(prefix31.c_str()), 1);
+    load(name40 + " 0 99999999999999 " + redEntry + " end");
     EXPECT_EQ(game.pack.Find(prefix31.c_str()), 1);
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/game_context.h"
 #include "reader_harness.h"
+#include "support/test_support.h"
 
 namespace reader_harness {
 // Test names and failures show a reader by its name.
@@ -41,8 +42,7 @@ Outcome run(const Reader& reader, const std::string& bytes, std::string& message
 }
 
 fs::path corpusFolder(const Reader& reader) {
-    const char* source = std::getenv("GROVETIDE_SOURCE_DIR");
-    return fs::path(source ? source : ".") / "fuzz" / "corpus" / reader.name;
+    return fs::path(testing_support::buildFolder("GROVETIDE_SOURCE_DIR")) / "fuzz" / "corpus" / reader.name;
 }
 
 class CorpusReplay : public testing::TestWithParam<Reader> {};
@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, CorpusReplay, testing::ValuesIn(reader_harness
                          [](const testing::TestParamInfo<Reader>& info) { return std::string(info.param.name); });
 
 TEST(ReaderHarness, GeneratedMediaIsAccepted) {
-    const char* media = std::getenv("GROVETIDE_MEDIA_DIR");
-    ASSERT_NE(media, nullptr);
+    const std::string mediaDir = testing_support::generatedMediaDir();
+    const char* media = mediaDir.c_str();
     struct Case { const char* reader; const char* file; };
     const Case cases[] = {
         {"config", "config.tll"},

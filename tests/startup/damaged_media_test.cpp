@@ -41,6 +41,8 @@ ProbeResult startUpIn(const ProgramFolder& folder) {
         dup2(fd, 1);
         dup2(fd, 2);
         setenv("GROVETIDE_PROBE_FOLDER", folder.path().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=DamagedMediaProbe.DISABLED_StartUp",
               "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
         _exit(127);

@@ -120,7 +120,7 @@ public:
     explicit Monkey(unsigned seed) : random_(seed) {}
 
     // While a level is being played the monkey mostly steers: every action
-    // button there opens the quit question, whose default answer ends the
+    // button there (and Escape) opens the quit question, whose default answer ends the
     // game, and a monkey that quit every few frames would never lose or win.
     void act(bool playing) {
         const int roll = pick(1000);
@@ -132,7 +132,11 @@ public:
             return press(actionKey());
         }
         if (roll < 960) return touch();
-        if (roll < 999) return press(Press{Press::Key, 1 + pick(320)});  // any other key
+        if (roll < 999) {  // any other key; Escape too opens the quit question in play
+            const int key = 1 + pick(320);
+            if (playing && key == SDLK_ESCAPE && pick(20) != 0) return;
+            return press(Press{Press::Key, key});
+        }
         if (pick(20) == 0) pushQuit();                 // the window closed, now and then
     }
     void forget() { held_.clear(), touching_ = false; }
@@ -192,6 +196,9 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     folder.write("data.lvl", withCorridorLevels(folder.read("data.lvl"),
                                                 {{0, Corridor::Short}, {1, Corridor::Deadly}, {59, Corridor::Short}}));
     WorkingFolder inFolder(folder.path());
+    // Headless however it is started, unless told otherwise.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     char program[] = "./grovetide";
     char* argv[] = {program, nullptr};

@@ -42,9 +42,17 @@ void reopenAudio(const char* driver, const std::string& outputFile) {
     Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 128);
 }
 
+std::string buildFolder(const char* variable) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+    const std::string name = variable;
+    if (name == "GROVETIDE_MEDIA_DIR") return GROVETIDE_BUILT_MEDIA_DIR;
+    if (name == "GROVETIDE_SOURCE_DIR") return GROVETIDE_BUILT_SOURCE_DIR;
+    if (name == "GROVETIDE_BINARY_DIR") return GROVETIDE_BUILT_BINARY_DIR;
+    return ".";
+}
+
 std::string generatedMediaDir() {
-    const char* dir = std::getenv("GROVETIDE_MEDIA_DIR");
-    std::string result = dir ? dir : "media/";
+    std::string result = buildFolder("GROVETIDE_MEDIA_DIR");
     if (!result.empty() && result.back() != '/') result += '/';
     return result;
 }
@@ -96,8 +104,7 @@ void readPixel(SDL_Surface* surface, int x, int y, Uint8& r, Uint8& g, Uint8& b)
 }
 
 void saveScreenshot(SDL_Surface* surface, const std::string& name) {
-    const char* binary = std::getenv("GROVETIDE_BINARY_DIR");
-    std::filesystem::path dir = std::filesystem::path(binary ? binary : ".") / "test-screenshots";
+    std::filesystem::path dir = std::filesystem::path(buildFolder("GROVETIDE_BINARY_DIR")) / "test-screenshots";
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
     SDL_SaveBMP(surface, (dir / (name + ".bmp")).string().c_str());

@@ -19,6 +19,12 @@ void startHeadless(int width = 320, int height = 240, int scale = 1);
 // "disk", what the mixer plays is written to outputFile.
 void reopenAudio(const char* driver, const std::string& outputFile = "");
 
+// A folder of this build by the name of its variable: GROVETIDE_MEDIA_DIR
+// (the generated media), GROVETIDE_SOURCE_DIR or GROVETIDE_BINARY_DIR. The
+// environment's value when the test run sets one (ctest does), else the
+// folder the build was configured with, so that a test program started by
+// hand works from any working folder.
+std::string buildFolder(const char* variable);
 // The media directory the build generated (with a trailing slash).
 std::string generatedMediaDir();
 // Points the game's media directory at dir (adds the trailing slash).
@@ -33,6 +39,9 @@ using injected::pushKeyUp;
 using injected::pushMouseDown;
 using injected::pushMouseUp;
 using injected::pushQuit;
+using injected::pushHat;
+using injected::pushAxis;
+using injected::pushActive;
 
 // A new empty folder under the system temporary folder, removed on destruction.
 class TempDir {

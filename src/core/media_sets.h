@@ -1,0 +1,36 @@
+#pragma once
+// A desktop install carries the media at several scales: the top media folder
+// holds one set (its config.tll says which scale), and media/scale1/ to
+// media/scale3/ hold the others. The handheld has the top set alone, and then
+// its config.tll decides everything, as it always has.
+#include <string>
+#include <vector>
+
+struct MediaSet {
+    int scale = 0;
+    int width = 0;   // the window the set is drawn for
+    int height = 0;
+    std::string dir;  // with a trailing slash
+};
+
+constexpr int LargestWindowScale = 3;
+
+// The usable sets under baseDir: baseDir itself, then baseDir + "scaleN/" for
+// N = 1..3, each with a config.tll that reads well and (for the subfolders)
+// names the folder's scale; one set per scale, the top one first.
+std::vector<MediaSet> findMediaSets(const std::string& baseDir);
+
+// The set of a scale under baseDir; false with the reason in problem.
+bool findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem);
+
+// The set whose window suits a desktop of desktopWidth x desktopHeight: the
+// largest that fits inside 90% of it, leaving room for the window's frame and
+// the desktop's panels, or inside all of it in fullscreen. When none fits, the
+// smallest. With an unknown desktop (0 x 0) the top set. sets is not empty.
+size_t pickMediaSet(const std::vector<MediaSet>& sets, int desktopWidth, int desktopHeight, bool fullscreen);
+
+// Points the game's media directory at the set to play: the one of
+// requestedScale, or with 0 the one that suits the desktop when there is a
+// choice. The continue file stays in the top folder. False, with the reason
+// in problem, when the requested scale has no set.
+bool chooseMediaSet(int requestedScale, bool fullscreen, std::string& problem);

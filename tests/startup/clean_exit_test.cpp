@@ -1,0 +1,170 @@
+// Every way the program ends gives status 0, on the classic SDL 1.2 and on
+// sdl12-compat (SDL 1.2 over SDL2), where an audio device left open at exit
+// crashed about one run in two. Each run is a fresh process: this program
+// started again with only the probe below enabled, on the library chosen
+// through LD_LIBRARY_PATH, ending one way. Every way is tried several times
+// on each library, enough to catch a crash that comes one run in three.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/frame_timer.h"
+#include "core/game_context.h"
+#include "core/startup.h"
+#include "program_folder.h"
+
+using namespace startup_test;
+using namespace testing_support;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int RunsPerWay = 10;
+constexpr int NeverEnded = 5;
+
+void noSleep(unsigned) {}
+
+bool eventsQueued() {
+    SDL_Event peeked[1];
+    return SDL_PeepEvents(peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+}
+
+// The folder holding sdl12-compat's libSDL-1.2.so.0, unpacked by
+// scripts/sdl12-compat.sh under .deps/; empty when it is not there.
+std::string sdl12CompatFolder() {
+    const fs::path lib = fs::path(buildFolder("GROVETIDE_SOURCE_DIR")) / ".deps/sdl12-compat/usr/lib";
+    std::error_code error;
+    for (const auto& arch : fs::directory_iterator(lib, error)) {
+        const fs::path folder = arch.path() / "sdl12-compat";
+        if (fs::exists(folder / "libSDL-1.2.so.0")) return folder.string();
+    }
+    return "";
+}
+
+struct RunResult {
+    bool exited = false;
+    int status = -1;
+    int signal = 0;
+    std::string messages;
+};
+
+RunResult runProbe(const fs::path& folder, const std::string& way, const std::string& libraryFolder) {
+    const std::string log = (folder / "stderr.txt").string();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        setenv("GROVETIDE_PROBE_FOLDER", folder.c_str(), 1);
+        setenv("GROVETIDE_EXIT_WAY", way.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!libraryFolder.empty()) {
+            setenv("LD_LIBRARY_PATH", libraryFolder.c_str(), 1);
+            // SDL2 keeps a little memory to the end of the process, which the
+            // leak checker of a sanitizer build would count against the game;
+            // leaks are watched on the classic library.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+        }
+        execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=CleanExitProbe.DISABLED_StartAndEnd",
+              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    RunResult result;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        result.exited = WIFEXITED(status);
+        result.status = result.exited ? WEXITSTATUS(status) : -1;
+        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    result.messages = readBytes(log);
+    return result;
+}
+
+}  // namespace
+
+// A player's run: "Yes" to sound, the title menu with its music, then the
+// end that GROVETIDE_EXIT_WAY names - "exit" (the menu's Exit, by keys),
+// "close" (the window closed) - or, on a media folder without its archive
+// index, the end start-up makes by itself. The process ends as main ends it.
+TEST(CleanExitProbe, DISABLED_StartAndEnd) {
+    const char* folder = std::getenv("GROVETIDE_PROBE_FOLDER");
+    const char* wayText = std::getenv("GROVETIDE_EXIT_WAY");
+    if (!folder || !wayText) GTEST_SKIP() << "started by the clean exit tests only";
+    const std::string way = wayText;
+    WorkingFolder inFolder(folder);
+    char program[] = "./grovetide";
+    char* argv[] = {program, nullptr};
+    if (!startPlatform(1, argv)) _exit(3);
+    game.timer.sleep = noSleep;
+    pushButtonDown(12);
+    pushButtonUp(12);
+    startGame();
+    bool closed = false;
+    for (int frame = 0; frame < 20 * game.fps && game.running; ++frame) {
+        const bool inMenu = game.state == "intro" && game.subState == "intro";
+        if (way == "close" && inMenu && !closed) {
+            pushQuit();
+            closed = true;
+        } else if (way == "exit" && !eventsQueued()) {
+            // Down to "Exit", the last entry, then Return.
+            const SDLKey key = game.menuChoice < 4 ? SDLK_DOWN : SDLK_RETURN;
+            pushKeyDown(key);
+            pushKeyUp(key);
+        }
+        runFrame();
+        frameTimerWait();
+        game.fps = frameTimerFps();
+    }
+    if (game.running) _exit(NeverEnded);
+    std::exit(endProgram());
+}
+
+TEST(CleanExit, EveryWayOfEndingGivesStatusZeroOnEitherLibrary) {
+    ProgramFolder whole;
+    ProgramFolder withoutIndex;
+    fs::remove(withoutIndex.media() / "gfx.def");
+    struct Way {
+        const char* name;
+        const ProgramFolder& folder;
+        const char* lastWords;  // what the run must have said, if anything
+    };
+    const Way ways[] = {
+        {"exit", whole, nullptr},
+        {"close", whole, nullptr},
+        {"missing", withoutIndex, "gfx.def"},
+    };
+    const std::string compat = sdl12CompatFolder();
+    struct Library {
+        const char* name;
+        std::string folder;
+    };
+    const Library libraries[] = {{"the classic SDL 1.2", ""}, {"sdl12-compat", compat}};
+    for (const Library& library : libraries) {
+        if (std::string(library.name) == "sdl12-compat" && library.folder.empty()) {
+            ADD_FAILURE() << "sdl12-compat is not unpacked under .deps/: run scripts/sdl12-compat.sh";
+            continue;
+        }
+        for (const Way& way : ways) {
+            int failures = 0;
+            for (int run = 0; run < RunsPerWay && failures < 3; ++run) {
+                const RunResult result = runProbe(way.folder.path(), way.name, library.folder);
+                const bool clean = result.exited && result.status == 0;
+                failures += !clean;
+                EXPECT_TRUE(clean) << library.name << ", " << way.name << ", run " << run + 1 << ": "
+                                   << (result.exited ? "status " + std::to_string(result.status)
+                                                     : "signal " + std::to_string(result.signal))
+                                   << "\n" << result.messages;
+                if (way.lastWords)
+                    EXPECT_NE(result.messages.find(way.lastWords), std::string::npos) << result.messages;
+            }
+        }
+    }
+}
