@@ -162,8 +162,9 @@ TEST(CleanExit, EveryWayOfEndingGivesStatusZeroOnEitherLibrary) {
                                    << (result.exited ? "status " + std::to_string(result.status)
                                                      : "signal " + std::to_string(result.signal))
                                    << "\n" << result.messages;
-                if (way.lastWords)
+                if (way.lastWords) {
                     EXPECT_NE(result.messages.find(way.lastWords), std::string::npos) << result.messages;
+                }
             }
         }
     }
