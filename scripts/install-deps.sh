@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the media generator, the tests,
 # the benchmarks and the fuzzers need. Installs only what is missing; safe to run twice.
+# With --cross it installs only the handheld tools instead: the ARM cross
+# compilers, qemu-user and mmdebstrap (scripts/cross-build.sh asks for them), so
+# a desktop build never pulls them in.
 set -euo pipefail
+
+cross=0
+case "${1:-}" in
+  "") ;;
+  --cross) cross=1 ;;
+  *) echo "install-deps.sh: unknown option '$1' (only --cross)" >&2; exit 2 ;;
+esac
 
 packages=(
   # toolchain
@@ -25,6 +35,16 @@ packages=(
   libsdl2-2.0-0 dpkg-dev
 )
 
+# The handheld builds: cross compilers for aarch64 and armhf, qemu-user to run
+# their tests, mmdebstrap to make the target roots, zip for the packages,
+# autotools-dev for the lean SDL_mixer's configure to know the ARM targets.
+cross_packages=(
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap zip autotools-dev
+)
+if [ "$cross" = 1 ]; then
+  packages=("${cross_packages[@]}")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -43,4 +63,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # sdl12-compat is unpacked beside the project, never installed over the classic library.
-"$(dirname "$0")/sdl12-compat.sh" >/dev/null
+if [ "$cross" = 0 ]; then
+  "$(dirname "$0")/sdl12-compat.sh" >/dev/null
+fi
