@@ -129,6 +129,16 @@ wait_change() {
     done
 }
 
+# The environment that runs a program on another libSDL-1.2.so.0 found in the
+# folder $1 (sdl12-compat, over SDL2); nothing for the classic library. SDL2
+# and its helpers keep memory of their own until the process ends, which a
+# leak-checking build would take for the game's, so leaks go unchecked there
+# (the classic runs still check them).
+other_sdl_env() {
+    [ -n "${1:-}" ] || return 0
+    echo "LD_LIBRARY_PATH=$1 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}
+
 # Starts the game from the work folder (it finds media/ beside its working
 # directory) and waits for its window. Without a command, the game at the
 # scale of the media folder's top set.
@@ -136,7 +146,8 @@ start_game() {
     local cmd=("$@")
     if [ "${#cmd[@]}" -eq 0 ]; then cmd=("$GAME" --scale "$SCALE"); fi
     # E2E_SDL_LIBS: a folder holding another libSDL-1.2.so.0 (sdl12-compat).
-    (cd "$WORK" && exec env ${E2E_SDL_LIBS:+LD_LIBRARY_PATH=$E2E_SDL_LIBS} SDL_VIDEODRIVER=x11 \
+    # shellcheck disable=SC2046 # the assignments are words of their own
+    (cd "$WORK" && exec env $(other_sdl_env "${E2E_SDL_LIBS:-}") SDL_VIDEODRIVER=x11 \
         SDL_AUDIODRIVER=dummy "${cmd[@]}") \
         >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!

@@ -14,7 +14,7 @@ run_test() {
 run_test "the classic SDL 1.2" ""
 compat="$(sdl12_compat_dir)"
 if [ -n "$compat" ]; then
-    run_test "sdl12-compat" "LD_LIBRARY_PATH=$compat"
+    run_test "sdl12-compat" "$(other_sdl_env "$compat")"
 else
     log "sdl12-compat not unpacked (scripts/sdl12-compat.sh): left out"
 fi
