@@ -126,9 +126,7 @@ settle "$WORK/quit-question.xwd"
 check_continue_file "$CONT"
 # The same game, on the same tiles with the same part of each step taken;
 # only the timer of the appearing phases, which ran again, may differ.
-differ=$(awk 'NR == FNR { for (i = 1; i <= NF; i++) a[i] = $i; next }
-              { for (i = 1; i <= NF; i++) if (a[i] != $i && i != 5) printf "item %d: %s then %s\n", i, a[i], $i }' \
-          "$WORK/closed.tll" "$CONT")
+differ=$(continued_game_differences "$WORK/closed.tll" "$CONT")
 [ -z "$differ" ] || fail "the game continued at scale 2 is not the one closed at scale 3:
 $differ"
 "$CLOSE_WINDOW" "$WINDOW"

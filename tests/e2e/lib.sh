@@ -129,6 +129,16 @@ wait_change() {
     done
 }
 
+# The items in which the continue file $2, saved from a continued game, differs
+# from $1, the file that game was continued from: one "item N: A then B" line
+# each. Item 5, the timer of the appearing phases that run again after
+# "Continue", is left out.
+continued_game_differences() {
+    awk 'NR == FNR { for (i = 1; i <= NF; i++) a[i] = $i; next }
+         { for (i = 1; i <= NF; i++) if (a[i] != $i && i != 5) printf "item %d: %s then %s\n", i, a[i], $i }' \
+        "$1" "$2"
+}
+
 # The environment that runs a program on another libSDL-1.2.so.0 found in the
 # folder $1 (sdl12-compat, over SDL2); nothing for the classic library. SDL2
 # and its helpers keep memory of their own until the process ends, which a

@@ -96,9 +96,7 @@ click "$YES_X" 138
 wait_file "$CONT"
 settle "$WORK/quit-question.xwd"
 check_continue_file "$CONT"
-differ=$(awk 'NR == FNR { for (i = 1; i <= NF; i++) a[i] = $i; next }
-              { for (i = 1; i <= NF; i++) if (a[i] != $i && i != 5) printf "item %d: %s then %s\n", i, a[i], $i }' \
-          "$WORK/first.tll" "$CONT")
+differ=$(continued_game_differences "$WORK/first.tll" "$CONT")
 [ -z "$differ" ] || fail "the continued game is not the one that was left:
 $differ"
 
