@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/startup.h"
 #include "instrumentation/dummy_drivers.h"
+#include "instrumentation/frame_wait.h"
 
 namespace startup_test {
 
@@ -61,6 +63,14 @@ ProbeResult runProbe(const fs::path& folder, const std::string& test,
     }
     result.messages = readBytes(log);
     return result;
+}
+
+bool startProgramHere() {
+    char program[] = "./grovetide";
+    char* argv[] = {program, nullptr};
+    if (!startPlatform(1, argv)) return false;
+    instrumentation::skipFrameWait();
+    return true;
 }
 
 WorkingFolder::WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {

@@ -41,6 +41,11 @@ struct ProbeResult {
 ProbeResult runProbe(const std::filesystem::path& folder, const std::string& test,
                      const std::vector<std::pair<std::string, std::string>>& environment = {});
 
+// The program's own start-up, as main makes it in the working folder (up to
+// the sound question, which startGame() asks), with the frame wait skipped so
+// that the test drives the frames. False when the platform did not start.
+bool startProgramHere();
+
 // Runs in folder while alive; back to the previous working folder after.
 class WorkingFolder {
 public:
