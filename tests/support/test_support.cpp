@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/game_context.h"
+#include "instrumentation/built_media.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"
 
@@ -37,17 +38,13 @@ void reopenAudio(const char* driver, const std::string& outputFile) {
 std::string buildFolder(const char* variable) {
     if (const char* value = std::getenv(variable); value && *value) return value;
     const std::string name = variable;
-    if (name == "GROVETIDE_MEDIA_DIR") return GROVETIDE_BUILT_MEDIA_DIR;
+    if (name == "GROVETIDE_MEDIA_DIR") return instrumentation::builtMediaDir();
     if (name == "GROVETIDE_SOURCE_DIR") return GROVETIDE_BUILT_SOURCE_DIR;
     if (name == "GROVETIDE_BINARY_DIR") return GROVETIDE_BUILT_BINARY_DIR;
     return ".";
 }
 
-std::string generatedMediaDir() {
-    std::string result = buildFolder("GROVETIDE_MEDIA_DIR");
-    if (!result.empty() && result.back() != '/') result += '/';
-    return result;
-}
+std::string generatedMediaDir() { return instrumentation::builtMediaDir(); }
 
 bool generatedMediaComplete() {
     const std::filesystem::path dir = generatedMediaDir();
