@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "core/startup.h"
 #include "instrumentation/dummy_drivers.h"
@@ -29,14 +28,7 @@ void ProgramFolder::write(const std::string& name, const std::string& bytes) con
     out << bytes;
 }
 
-std::string ProgramFolder::read(const std::string& name) const { return readBytes(media() / name); }
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string ProgramFolder::read(const std::string& name) const { return testing_support::readWholeFile(media() / name); }
 
 ProbeResult runProbe(const fs::path& folder, const std::string& test,
                      const std::vector<std::pair<std::string, std::string>>& environment) {
@@ -61,7 +53,7 @@ ProbeResult runProbe(const fs::path& folder, const std::string& test,
         result.status = result.exited ? WEXITSTATUS(status) : -1;
         result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
-    result.messages = readBytes(log);
+    result.messages = testing_support::readWholeFile(log);
     return result;
 }
 

@@ -23,8 +23,6 @@ private:
     testing_support::TempDir root_;
 };
 
-std::string readBytes(const std::filesystem::path& path);
-
 // How a probe run of this test program ended: its exit status, or the
 // signal that ended it, and everything it wrote.
 struct ProbeResult {
