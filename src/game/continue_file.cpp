@@ -19,6 +19,7 @@
 #include "core/game_context.h"
 #include "game/continue_scale.h"
 #include "game/level_setup.h"
+#include "game/maze_rules.h"
 #include "game/statistics.h"
 #include "game/token_reader.h"
 
@@ -34,7 +35,6 @@ constexpr float SlowestSpeed = 0.5f;
 constexpr float FastestSpeed = 1.5f;
 constexpr int LowestChase = 1;
 constexpr int HighestChase = 9;
-constexpr int PlayableLevels = 60;
 // Counters only ever grow by small steps; a ceiling far beyond any real game
 // keeps a forged file from running them into overflow.
 constexpr int CounterCeiling = 1000000000;
@@ -51,10 +51,6 @@ void appendf(std::string& out, const char* format, ...) {
     const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length > 0) out.append(buffer, std::min(static_cast<size_t>(length), sizeof buffer - 1));
-}
-
-bool isDirection(const std::string& word) {
-    return word == "none" || word == "left" || word == "right" || word == "up" || word == "down";
 }
 
 int syncFile(FILE* file) { return fsync(fileno(file)); }
@@ -134,7 +130,7 @@ public:
         return false;
     }
     bool direction(const char* item, const std::string& value) {
-        if (isDirection(value)) return true;
+        if (isDirectionName(value)) return true;
         error_ = std::string(item) + " \"" + value.substr(0, 40) + "\" is not a direction";
         return false;
     }
@@ -160,7 +156,7 @@ void startStrayEnemiesAtTheirTiles(ContinueSnapshot& snap) {
         const LevelSlot& start = level.slots[i + 2];
         if (start.kind < 1 || start.kind > EnemyKinds) continue;
         const bool standing = enemy.offsetX == 0.0f && enemy.offsetY == 0.0f && enemy.dir == "none";
-        const bool inMaze = enemy.col >= 1 && enemy.col <= 15 && enemy.row >= 1 && enemy.row <= 15;
+        const bool inMaze = isMazeTile(enemy.col, enemy.row);
         if (!standing || inMaze) continue;
         enemy.col = start.col;
         enemy.row = start.row;
@@ -171,12 +167,12 @@ bool checkSnapshot(const ContinueSnapshot& snap, std::string& error) {
     Checker check(error);
     const int s = game.scale > 0 ? game.scale : 1;
     const int f = game.fps;
-    const int tile = 16 * s;
+    const int tile = TilePixels * s;
     char item[64];
 
     if (!check.within("level index", snap.levelIndex, 0, PlayableLevels - 1)) return false;
     if (!check.within("bonus life counter", snap.bonusLifeCounter, 0, 2)) return false;
-    if (!check.condition(snap.lastFruitCode == 0 || (snap.lastFruitCode >= 100 && snap.lastFruitCode <= 115),
+    if (!check.condition(snap.lastFruitCode == 0 || isFruit(snap.lastFruitCode),
                          "last fruit code " + std::to_string(snap.lastFruitCode) + " is not a fruit"))
         return false;
     if (!check.notNegative("combo award", snap.comboAward)) return false;
@@ -462,7 +458,7 @@ bool writeMilestoneContinueFile() {
     for (int col = 0; col < 16; ++col) {
         for (int row = 0; row < 16; ++row) {
             snap.maze[col][row] = level.tiles[col][row];
-            if (level.tiles[col][row] >= 100 && level.tiles[col][row] <= 115) snap.fruitsLeft += 1;
+            if (isFruit(level.tiles[col][row])) snap.fruitsLeft += 1;
         }
     }
     for (int i = 0; i < EnemySlots; ++i) {

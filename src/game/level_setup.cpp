@@ -6,6 +6,7 @@
 #include "core/shared_helpers.h"
 #include "effects/particles.h"
 #include "game/level_setup.h"
+#include "game/maze_rules.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ const char* backgroundFor(int levelIndex) {
     if (levelIndex <= 53) return "back6.jpg";
     return "back7.jpg";
 }
-
-bool isFruit(int code) { return code >= 100 && code <= 115; }
 
 }  // namespace
 
@@ -53,8 +52,8 @@ void setupLevel() {
     const std::string style = numberText((play.levelIndex + 7) % 6);
     game.sprites.walls.Load(game.mediaDir, ("mur" + style + ".bmp").c_str(), 1, 0);
     game.sprites.wallShadows.Load(game.mediaDir, ("mur" + style + "c.bmp").c_str(), 1, 0);
-    game.sprites.walls.frameWidth = game.sprites.walls.frameHeight = static_cast<float>(16 * s);
-    game.sprites.wallShadows.frameWidth = game.sprites.wallShadows.frameHeight = static_cast<float>(16 * s);
+    game.sprites.walls.frameWidth = game.sprites.walls.frameHeight = static_cast<float>(TilePixels * s);
+    game.sprites.wallShadows.frameWidth = game.sprites.wallShadows.frameHeight = static_cast<float>(TilePixels * s);
 
     play.fruitsLeft = 0;
     play.phaseTimer = 0;
@@ -105,6 +104,5 @@ void setupLevel() {
     play.exitCountdown = 0;
 
     // Half a tile up and left of the exit, so the smoke covers the tile.
-    startExitSmoke(game.boardX + (level.slots[1].col - 1) * 16 * s - 8 * s,
-                   game.boardY + (level.slots[1].row - 1) * 16 * s - 8 * s);
+    startExitSmoke(tileScreenX(level.slots[1].col) - 8 * s, tileScreenY(level.slots[1].row) - 8 * s);
 }
