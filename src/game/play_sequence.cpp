@@ -15,21 +15,10 @@
 #include "game/play_screen.h"
 #include "game/player.h"
 #include "game/scoring.h"
+#include "game/start_levels.h"
 #include "game/statistics.h"
 
 namespace {
-
-// The start-level menu leaves 100 + the chosen entry: level 1, then 10, 20 ...
-int startLevelFromMenu(int choice) {
-    switch (choice) {
-        case 101: return 9;
-        case 102: return 19;
-        case 103: return 29;
-        case 104: return 39;
-        case 105: return 49;
-        default: return 0;
-    }
-}
 
 struct DirectionControl {
     const Direction& direction;
@@ -176,7 +165,7 @@ void startPlayerSparkle(int x, int y) {
     applyPlayerAppearPreset(game.play.playerSparkle, x, y);
 }
 
-void initGame() { startGameAt(startLevelFromMenu(game.menuChoice)); }
+void initGame() { startGameAt(startLevelIndexOfChoice(game.menuChoice)); }
 
 void startGameAt(int levelIndex) {
     PlayState& play = game.play;
