@@ -104,8 +104,7 @@ void addEnemyThreat(const PlayState& play, int i, Grid& threat) {
 
 bool isTarget(const PlayState& play, int col, int row) {
     if (play.fruitsLeft > 0) {
-        const int code = play.maze[col][row];
-        return code >= 100 && code <= 115;
+        return isFruit(play.maze[col][row]);
     }
     const LevelSlot& exit = play.levelStore[play.levelIndex].slots[1];
     return col == exit.col && row == exit.row;
