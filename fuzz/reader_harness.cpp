@@ -12,7 +12,7 @@
 
 #include "core/game_context.h"
 #include "core/media_paths.h"
-#include "core/recorded_event.h"
+#include "platform/recorded_event.h"
 #include "core/recording_file.h"
 #include "game/continue_file.h"
 #include "game/level_setup.h"

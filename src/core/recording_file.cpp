@@ -5,7 +5,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "core/recorded_event.h"
+#include "platform/recorded_event.h"
 #include "game/token_reader.h"
 
 namespace {

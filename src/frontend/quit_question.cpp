@@ -1,7 +1,7 @@
 // "Do you want quit?" over the paused play screen.
 #include "core/game_context.h"
 #include "core/screen_layout.h"
-#include "core/yes_no_question.h"
+#include "frontend/yes_no_question.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/recorded_event.h"
+#include "platform/recorded_event.h"
 #include "core/recording_file.h"
 #include "support/test_support.h"
 

@@ -1,11 +1,11 @@
-#include "core/sound_question.h"
+#include "frontend/sound_question.h"
 
 #include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/screen_layout.h"
 #include "core/session.h"
 #include "core/shared_helpers.h"
-#include "core/yes_no_question.h"
+#include "frontend/yes_no_question.h"
 
 namespace {
 
