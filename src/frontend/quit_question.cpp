@@ -1,8 +1,8 @@
 // "Do you want quit?" over the paused play screen.
 #include "core/game_context.h"
 #include "core/screen_layout.h"
-#include "frontend/yes_no_question.h"
 #include "frontend/starters.h"
+#include "frontend/yes_no_question.h"
 #include "game/continue_file.h"
 
 void quitQuestionFrame() {
