@@ -10,7 +10,7 @@
 
 #include "core/frame_timer.h"
 #include "core/shared_helpers.h"
-#include "core/sound_question.h"
+#include "frontend/sound_question.h"
 #include "screen_test.h"
 
 using namespace testing_support;
