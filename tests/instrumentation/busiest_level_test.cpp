@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_context.h"
+#include "game/level_setup.h"
 #include "instrumentation/busiest_level.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(BusiestLevel, TheFirstLevelWithTheMostEnemies) {
         {"no enemies anywhere", {}, 0, 0},
         {"one level with enemies", {{12, {1, 2, 3}}}, 12, 3},
         {"a tie goes to the first", {{20, {1, 1, 1, 1, 1}}, {8, {4, 5, 6, 7, 8}}, {40, {1, 2, 3, 4}}}, 8, 5},
-        {"the last level left out", {{59, std::vector<int>(EnemySlots, 3)}, {3, {2}}}, 3, 1},
+        {"the last level left out", {{PlayableLevels - 1, std::vector<int>(EnemySlots, 3)}, {3, {2}}}, 3, 1},
         {"slots of no kind count for nothing", {{5, {0, EnemyKinds + 1, -1, 10}}, {6, {1, 1}}}, 6, 2},
         {"every slot filled", {{33, std::vector<int>(EnemySlots, EnemyKinds)}, {2, {9}}}, 33, EnemySlots},
     };

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/recording_file.h"
+#include "game/level_setup.h"
 #include "instrumentation/run_line.h"
 
 namespace {
@@ -19,9 +20,9 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0) {
 }  // namespace
 
 bool readSurvey(std::istream& in, std::vector<LevelFigures>& levels, std::string& error) {
-    levels.assign(60, LevelFigures{});
-    for (int i = 0; i < 60; ++i) levels[i].level = i + 1;
-    std::vector<double> frameSums(180, 0);
+    levels.assign(PlayableLevels, LevelFigures{});
+    for (int i = 0; i < PlayableLevels; ++i) levels[i].level = i + 1;
+    std::vector<double> frameSums(PlayableLevels * 3, 0);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -1,6 +1,7 @@
 #include "instrumentation/busiest_level.h"
 
 #include "core/game_context.h"
+#include "game/level_setup.h"
 
 namespace instrumentation {
 
@@ -15,7 +16,7 @@ int enemiesIn(int levelIndex) {
 
 int busiestLevel() {
     int best = 0;
-    for (int level = 0; level < 59; ++level) {
+    for (int level = 0; level < PlayableLevels - 1; ++level) {
         if (enemiesIn(level) > enemiesIn(best)) best = level;
     }
     return best;

@@ -6,7 +6,7 @@ namespace instrumentation {
 
 // Enemies placed in the loaded level at levelIndex (0-based).
 int enemiesIn(int levelIndex);
-// The first of levels 1 to 59 with the most enemies, 0-based. The last level
+// The first playable level with the most enemies, 0-based. The last level
 // is left out: finishing it ends the game, and the measured play goes on from
 // one level into the next.
 int busiestLevel();

@@ -8,7 +8,7 @@
 namespace instrumentation {
 
 struct RunReport {
-    int level = 0;  // 1..60
+    int level = 0;  // 1..PlayableLevels
     int skill = 0;  // 0 easy, 1 medium, 2 hard
     unsigned seed = 0;
     bool won = false;
@@ -18,7 +18,7 @@ struct RunReport {
 
 // The run's line, without a line end.
 std::string runLine(const RunReport& run);
-// False for a line that is not a run's (or names no level 1 to 60 or no skill).
+// False for a line that is not a run's (or names no playable level or no skill).
 bool readRunLine(const std::string& line, RunReport& run);
 
 }  // namespace instrumentation
