@@ -16,8 +16,7 @@ class ContinueFileTest : public GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        for (int index = 0; index < 60; ++index)
-            game.play.levelStore[index] = levelFromPicture({"P.a.X", ".....", "A...B"});
+        storeOnEveryLevel(levelFromPicture({"P.a.X", ".....", "A...B"}));
         installLevel(game.play.levelStore[12], 12);
         fillDistinctively();
     }
@@ -94,8 +93,7 @@ TEST_F(ContinueFileTest, RoundTripRestoresEveryField) {
     // A fresh program, finding the saved file in its media folder.
     startGame(320, 240, 1);
     media->write("cont.tll", saved);
-    for (int index = 0; index < 60; ++index)
-        game.play.levelStore[index] = levelFromPicture({"P.a.X", ".....", "A...B"});
+    storeOnEveryLevel(levelFromPicture({"P.a.X", ".....", "A...B"}));
     ASSERT_TRUE(continueFileExists());
     ASSERT_TRUE(loadContinueFile());
     const ContinueSnapshot read = snapshotOfPlay();

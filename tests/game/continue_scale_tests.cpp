@@ -26,7 +26,7 @@ class ContinueAcrossScalesTest : public GameplayTest {
 protected:
     void startAt(int scale) {
         startGame(320 * scale, 240 * scale, scale);
-        for (int index = 0; index < 60; ++index) game.play.levelStore[index] = levelFromPicture(Corridor);
+        storeOnEveryLevel(levelFromPicture(Corridor));
         installLevel(game.play.levelStore[0], 0);
     }
     static std::string item(const std::string& text, int number) {

@@ -29,13 +29,17 @@ LevelRecord levelFromPicture(const std::vector<std::string>& rows) {
     return level;
 }
 
+void storeOnEveryLevel(const LevelRecord& level) {
+    for (int index = 0; index < PlayableLevels; ++index) game.play.levelStore[index] = level;
+}
+
 std::string levelFileText(const std::vector<LevelRecord>& levels) {
     std::string text = "grovetide-levels\n";
     for (int index = 0; index < PlayState::LevelCount; ++index) {
         LevelRecord level;
         if (index < static_cast<int>(levels.size())) {
             level = levels[index];
-        } else if (index < 60) {
+        } else if (index < PlayableLevels) {
             // Every playable level needs a player and an exit inside the maze.
             level.slots[0] = {1, 1, 0};
             level.slots[1] = {15, 15, 0};

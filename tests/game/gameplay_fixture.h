@@ -17,6 +17,10 @@ namespace gameplay_test {
 // Border cells (row and column 0) stay floor.
 LevelRecord levelFromPicture(const std::vector<std::string>& rows);
 
+// Puts the same level in the store at every playable level, so that play can
+// go on from any level into the next.
+void storeOnEveryLevel(const LevelRecord& level);
+
 // The text of a level file holding these levels (the rest of the 100 empty).
 std::string levelFileText(const std::vector<LevelRecord>& levels);
 

@@ -18,8 +18,7 @@ class PlaySequenceTest : public GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        for (int index = 0; index < 60; ++index)
-            game.play.levelStore[index] = levelFromPicture({"P.a.X", ".....", "A...B"});
+        storeOnEveryLevel(levelFromPicture({"P.a.X", ".....", "A...B"}));
     }
 };
 

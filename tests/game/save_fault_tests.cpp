@@ -20,8 +20,7 @@ class SaveFaultTest : public GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        for (int index = 0; index < 60; ++index)
-            game.play.levelStore[index] = levelFromPicture({"P.a.X", ".....", "A...B"});
+        storeOnEveryLevel(levelFromPicture({"P.a.X", ".....", "A...B"}));
         installLevel(game.play.levelStore[7], 7);
         game.play.lives = 5;
         game.play.score = 300;

@@ -24,8 +24,7 @@ protected:
     void SetUp() override {
         GameplayTest::SetUp();
         drainEvents();
-        for (int index = 0; index < 60; ++index)
-            game.play.levelStore[index] = levelFromPicture({"P.a.a.X", ".......", "A.....B"});
+        storeOnEveryLevel(levelFromPicture({"P.a.a.X", ".......", "A.....B"}));
         installLevel(game.play.levelStore[0], 0);
     }
     void TearDown() override { drainEvents(); }

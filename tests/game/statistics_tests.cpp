@@ -13,7 +13,7 @@ class StatisticsTest : public GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        for (int index = 0; index < 60; ++index) game.play.levelStore[index] = levelFromPicture({"P.a.X"});
+        storeOnEveryLevel(levelFromPicture({"P.a.X"}));
     }
     bool saved() { return continueFileExists(); }
 };
