@@ -1,11 +1,8 @@
 #include "generated_media.h"
 
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 
+#include "instrumentation/picture_decoding.h"
 #include "media_options.h"
 
 namespace media_tests {
@@ -26,17 +23,7 @@ std::unique_ptr<ResourcePack> openPack(const std::string& dir) {
 }
 
 SurfacePtr decode(const ResourcePack& pack, const std::string& name) {
-    SurfacePtr none(nullptr, SDL_FreeSurface);
-    int i = pack.Find(name.c_str());
-    if (i < 0 || std::strcmp(pack.entryName[i], name.c_str()) != 0) return none;
-    size_t size = 0;
-    unsigned char* bytes = pack.ReadEntry(i, &size);
-    if (!bytes) return none;
-    SDL_RWops* stream = SDL_RWFromMem(bytes, static_cast<int>(size));
-    SDL_Surface* surface = IMG_Load_RW(stream, 0);
-    SDL_RWclose(stream);
-    std::free(bytes);
-    return SurfacePtr(surface, SDL_FreeSurface);
+    return SurfacePtr(instrumentation::decodePackedPicture(pack, name.c_str()), SDL_FreeSurface);
 }
 
 Uint8 indexAt(SDL_Surface* surface, int x, int y) {

@@ -9,14 +9,12 @@
 // --paced runs each chosen state with the real frame timer for that many
 // seconds instead and reports the processor share the process used.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +34,7 @@
 #include "instrumentation/headless_screen.h"
 #include "instrumentation/injected_events.h"
 #include "instrumentation/media_folder.h"
+#include "instrumentation/picture_decoding.h"
 #include "instrumentation/play_entry.h"
 #include "instrumentation/startup_assets.h"
 
@@ -268,19 +267,7 @@ Figures measurePaced(const Situation& situation, double seconds) {
 double decodeOnlyMicros() {
     const auto start = Clock::now();
     for (const char* name : instrumentation::StartupPictures) {
-        SDL_Surface* image = nullptr;
-        if (game.pack.entryCount != 0) {
-            size_t size = 0;
-            unsigned char* bytes = game.pack.ReadEntry(game.pack.Find(name), &size);
-            if (bytes) {
-                SDL_RWops* stream = SDL_RWFromMem(bytes, static_cast<int>(size));
-                image = IMG_Load_RW(stream, 1);
-                std::free(bytes);
-            }
-        } else {
-            const std::string path = std::string(game.mediaDir) + name;
-            image = IMG_Load(path.c_str());
-        }
+        SDL_Surface* image = instrumentation::decodeMediaPicture(name);
         if (!image) std::fprintf(stderr, "driver: could not decode %s\n", name);
         SDL_FreeSurface(image);
     }
