@@ -16,6 +16,7 @@
 #include "core/media_paths.h"
 #include "core/media_sets.h"
 #include "core/state_handlers.h"
+#include "frontend/play_event_handler.h"
 #include "core/startup.h"
 #include "game/level_setup.h"
 #include "game/statistics.h"
@@ -84,6 +85,8 @@ bool openGame(benchmark::State& state, int scale) {
     frameTimerSet(1000 / game.fps);
     game.input.init();
     game.running = true;
+    // As the program's start-up does: the rules' sounds and pages happen.
+    wirePlayEvents();
     loadAll();
     loadedScale = scale;
     loadedWidth = game.video.screen->w;

@@ -7,8 +7,8 @@
 
 #include "core/game_context.h"
 #include "core/shared_helpers.h"
-#include "frontend/starters.h"
 #include "game/maze_rules.h"
+#include "game/play_events.h"
 
 namespace {
 
@@ -158,14 +158,14 @@ void checkHits() {
         const int ey = static_cast<int>(static_cast<float>((enemy.row - 1) * 16 * s) + enemy.offsetY);
         if (!boxesOverlap(px, py, size, size, ex, ey, size, size)) continue;
 
-        game.sounds[SND_DEAD].Play(2, 0);
+        raisePlayEvent(PlayEvent::PlayerTouched);
         if (play.lives != 0) {
             play.lives -= 1;
             player.blink = 4 * game.fps;
         } else {
             // The game is over; a second enemy touching in the same frame
             // must not start the game-over page again.
-            startGameOver();
+            raisePlayEvent(PlayEvent::GameOver);
             return;
         }
     }

@@ -9,6 +9,7 @@
 
 #include "core/frame_timer.h"
 #include "core/game_context.h"
+#include "frontend/play_event_handler.h"
 #include "platform/video.h"
 
 namespace testing_support {
@@ -30,6 +31,8 @@ void startHeadless(int width, int height, int scale) {
     frameTimerStart();
     game.input.init();
     game.running = true;
+    // As the program's start-up does: the rules' sounds and pages happen.
+    wirePlayEvents();
     drainEvents();
 }
 

@@ -26,6 +26,7 @@
 #include "core/media_paths.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
+#include "frontend/play_event_handler.h"
 #include "game/level_setup.h"
 #include "game/play_screen.h"
 #include "game/statistics.h"
@@ -413,6 +414,8 @@ int main(int argc, char** argv) {
     game.running = true;
     game.input.init();
     const double platformMicros = microsSince(startupBegin);
+    // As the program's start-up does: the rules' sounds and pages happen.
+    wirePlayEvents();
     std::vector<double> startups{startupMicros()};
     std::srand(options.seed);
 
