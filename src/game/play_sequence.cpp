@@ -64,6 +64,77 @@ void readDirection() {
     }
 }
 
+// The phases in the order a level passes through them.
+
+// One frame of a crossfade; true once it has shown the new picture whole.
+bool fadeFrame() {
+    game.fader.maluj();
+    flip();
+    return game.fader.finished == 1;
+}
+
+// The level picture has faded in. Nothing is drawn: the display keeps the
+// finished fade.
+void enemiesShowUp() {
+    enemyAppearStep();
+    raisePlayEvent(PlayEvent::EnemiesAppear);
+    game.subState = "fade_in_enemy";
+}
+
+// One and a half seconds, whatever the frame rate; then the player's turn.
+void endEnemyAppearWhenDue() {
+    PlayState& play = game.play;
+    const int s = game.scale;
+    if (static_cast<float>(play.phaseTimer) <= static_cast<float>(game.fps) * 1.5f) return;
+    raisePlayEvent(PlayEvent::PlayerAppears);
+    game.subState = "fade_in_ja";
+    play.phaseTimer = 0;
+    startPlayerSparkle(game.boardX + (play.player.col - 1) * 16 * s - 8 * s,
+                       game.boardY + (play.player.row - 1) * 16 * s - 8 * s);
+}
+
+void enemyAppearPhase() {
+    drawMazeScene();
+    drawHud();
+    openQuitQuestionWhenAsked();
+    stepEnemyEffects();
+    drawEnemyEffects();
+    countDownEnemyEffects();
+    game.play.phaseTimer += 1;
+    endEnemyAppearWhenDue();
+    flip();
+}
+
+void stepPlayerSparkle() { game.play.playerSparkle.step(false); }
+void drawPlayerSparkle() { game.play.playerSparkle.draw(game.sprites.particle); }
+
+// The player's appearing picture, frame phaseTimer (0..32).
+void drawPlayerAppearing() {
+    const PlayState& play = game.play;
+    const int s = game.scale;
+    sprite& appear = game.sprites.playerAppear;
+    appear.x = static_cast<float>(game.boardX + (play.player.col - 1) * 16 * s - 4 * s);
+    appear.y = static_cast<float>(game.boardY + (play.player.row - 1) * 16 * s - 4 * s);
+    appear.ChooseBlit(play.phaseTimer);
+}
+
+void playerAppearPhase() {
+    PlayState& play = game.play;
+    drawMazeScene();
+    drawHud();
+    openQuitQuestionWhenAsked();
+    drawEnemies();
+    stepEnemyEffects();
+    drawEnemyEffects();
+    countDownEnemyEffects();
+    drawPlayerAppearing();
+    stepPlayerSparkle();
+    drawPlayerSparkle();
+    play.phaseTimer += 1;
+    if (play.phaseTimer > 32) game.subState = "";
+    flip();
+}
+
 // The game-over page, the end page and the statistics pages all leave play.
 bool stillInPlay() { return game.state == "gra" && game.subState.empty(); }
 
@@ -73,16 +144,13 @@ void countPlayFrame() {
     if (!play.quitQuestionOpen) play.playFrames += 1;
 }
 
-void stepPlayerSparkle() { game.play.playerSparkle.step(false); }
-void drawPlayerSparkle() { game.play.playerSparkle.draw(game.sprites.particle); }
-
 void playPhase() {
     PlayState& play = game.play;
     countPlayFrame();
     drawMazeScene();
     drawPlayer();
-    // After the figure: it is drawn by the count this frame leaves. Before the
-    // question can open: the frame it opens still counts.
+    // Once the figure is drawn (it shows the count this frame leaves) and
+    // before the question can open (the frame it opens still counts).
     countDownBlinking();
     drawEnemies();
     drawHud();
@@ -121,72 +189,6 @@ void playPhase() {
     if (play.player.moveDir == "none") readDirection();
     if (play.player.moveDir != "none") stepPlayer(play.player.moveDir);
     flip();
-}
-
-// The level picture has faded in. Nothing is drawn: the display keeps the
-// finished fade.
-void enemiesShowUp() {
-    enemyAppearStep();
-    raisePlayEvent(PlayEvent::EnemiesAppear);
-    game.subState = "fade_in_enemy";
-}
-
-// One and a half seconds, whatever the frame rate; then the player's turn.
-void endEnemyAppearWhenDue() {
-    PlayState& play = game.play;
-    const int s = game.scale;
-    if (static_cast<float>(play.phaseTimer) <= static_cast<float>(game.fps) * 1.5f) return;
-    raisePlayEvent(PlayEvent::PlayerAppears);
-    game.subState = "fade_in_ja";
-    play.phaseTimer = 0;
-    startPlayerSparkle(game.boardX + (play.player.col - 1) * 16 * s - 8 * s,
-                       game.boardY + (play.player.row - 1) * 16 * s - 8 * s);
-}
-
-void enemyAppearPhase() {
-    drawMazeScene();
-    drawHud();
-    openQuitQuestionWhenAsked();
-    stepEnemyEffects();
-    drawEnemyEffects();
-    countDownEnemyEffects();
-    game.play.phaseTimer += 1;
-    endEnemyAppearWhenDue();
-    flip();
-}
-
-// The player's appearing picture, frame phaseTimer (0..32).
-void drawPlayerAppearing() {
-    const PlayState& play = game.play;
-    const int s = game.scale;
-    sprite& appear = game.sprites.playerAppear;
-    appear.x = static_cast<float>(game.boardX + (play.player.col - 1) * 16 * s - 4 * s);
-    appear.y = static_cast<float>(game.boardY + (play.player.row - 1) * 16 * s - 4 * s);
-    appear.ChooseBlit(play.phaseTimer);
-}
-
-void playerAppearPhase() {
-    PlayState& play = game.play;
-    drawMazeScene();
-    drawHud();
-    openQuitQuestionWhenAsked();
-    drawEnemies();
-    stepEnemyEffects();
-    drawEnemyEffects();
-    countDownEnemyEffects();
-    drawPlayerAppearing();
-    stepPlayerSparkle();
-    drawPlayerSparkle();
-    play.phaseTimer += 1;
-    if (play.phaseTimer > 32) game.subState = "";
-    flip();
-}
-
-// One frame of a crossfade; true once it has shown the new picture whole.
-bool fadeFrame() {
-    game.fader.maluj();
-    flip();
-    return game.fader.finished == 1;
 }
 
 // One frame of a statistics page fading in; once it is in, what follows.
