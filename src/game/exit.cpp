@@ -4,10 +4,11 @@
 #include "game/exit.h"
 
 #include "core/game_context.h"
+#include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "effects/particles.h"
+#include "game/maze_rules.h"
 #include "game/play_events.h"
-#include "game/screen_layout.h"
 #include "game/statistics.h"
 
 void setStream(int index, int x, int y, const char* heading) {
@@ -123,8 +124,8 @@ void drawExit(const LevelSlot& tile) {
     const int s = game.scale;
     sprite& picture = game.sprites.exit;
     // The exit picture is 24 pixels wide, centred on the 16-pixel tile.
-    picture.x = static_cast<float>(game.boardX + (tile.col - 1) * 16 * s - 4 * s);
-    picture.y = static_cast<float>(game.boardY + (tile.row - 1) * 16 * s - 4 * s);
+    picture.x = static_cast<float>(tileScreenX(tile.col) - 4 * s);
+    picture.y = static_cast<float>(tileScreenY(tile.row) - 4 * s);
     picture.ChooseBlit(game.play.phaseTimer);
 }
 

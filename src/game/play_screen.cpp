@@ -6,10 +6,11 @@
 #include <cstdio>
 
 #include "core/game_context.h"
+#include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "game/enemies.h"
+#include "game/maze_rules.h"
 #include "game/player.h"
-#include "game/screen_layout.h"
 #include "platform/blit565.h"
 
 namespace {
@@ -62,9 +63,6 @@ struct MazeCache {
 
 MazeCache mazeCache;
 
-bool isWall(int code) { return code >= 1 && code <= 16; }
-bool isFruitCode(int code) { return code >= 100 && code <= 115; }
-
 void drawWall(int code, int variant, int x, int y) {
     const int s = game.scale;
     sprite& walls = game.sprites.walls;
@@ -84,11 +82,8 @@ void drawFruit(int code, int x, int y) {
     sprite& fruits = game.sprites.fruits;
     fruits.x = static_cast<float>(x);
     fruits.y = static_cast<float>(y);
-    fruits.ChooseBlit(code - 100);
+    fruits.ChooseBlit(fruitKind(code));
 }
-
-int tileX(int col) { return game.boardX + (col - 1) * 16 * game.scale; }
-int tileY(int row) { return game.boardY + (row - 1) * 16 * game.scale; }
 
 void drawLevelPicture() {
     sprite& background = game.sprites.background;
@@ -105,8 +100,8 @@ void drawMazeSceneDirectly() {
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
             const int code = play.maze[col][row];
-            if (isWall(code)) drawWall(code, play.wallVariant[col][row], tileX(col), tileY(row));
-            else if (isFruitCode(code)) drawFruit(code, tileX(col), tileY(row));
+            if (isWall(code)) drawWall(code, play.wallVariant[col][row], tileScreenX(col), tileScreenY(row));
+            else if (isFruit(code)) drawFruit(code, tileScreenX(col), tileScreenY(row));
         }
     }
 }
@@ -190,15 +185,15 @@ bool copyRect(SDL_Surface* from, SDL_Rect area, SDL_Surface* to) {
 void redrawFruitTile(int col, int row) {
     MazeCache& cache = mazeCache;
     const int code = game.play.maze[col][row];
-    const int tile = 16 * game.scale;
-    copyRect(cache.still, onScreen(tileX(col), tileY(row), tile, tile), cache.surface);
-    if (isFruitCode(code)) {
+    const int tile = TilePixels * game.scale;
+    copyRect(cache.still, onScreen(tileScreenX(col), tileScreenY(row), tile, tile), cache.surface);
+    if (isFruit(code)) {
         SDL_Surface* screen = game.video.screen;
         game.video.screen = cache.surface;
-        drawFruit(code, tileX(col), tileY(row));
+        drawFruit(code, tileScreenX(col), tileScreenY(row));
         game.video.screen = screen;
     }
-    cache.fruitCode[col][row] = isFruitCode(code) ? code : 0;
+    cache.fruitCode[col][row] = isFruit(code) ? code : 0;
 }
 
 // Composes the maze, if the panel and the level picture between them cover
@@ -227,7 +222,7 @@ void composeMazeCache() {
     for (int col = 0; col < 18; ++col) {
         for (int row = 0; row < 18; ++row) {
             const int code = play.maze[col][row];
-            const bool inMaze = col >= 1 && col <= 15 && row >= 1 && row <= 15;
+            const bool inMaze = isMazeTile(col, row);
             cache.wallCode[col][row] = inMaze && isWall(code) ? code : 0;
             cache.wallLook[col][row] = play.wallVariant[col][row];
             cache.fruitCode[col][row] = 0;
@@ -240,11 +235,11 @@ void composeMazeCache() {
     placeHudPanel();
     cache.areas[0] = onScreen(static_cast<int>(panel.x), static_cast<int>(panel.y), panel.surface->w, panel.surface->h);
     cache.areas[1] = onScreen(game.boardX, game.boardY, background.surface->w, background.surface->h);
-    const int tile = 16 * s;
+    const int tile = TilePixels * s;
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
-            const SDL_Rect place = onScreen(tileX(col), tileY(row), tile, tile);
-            const SDL_Rect shadow = onScreen(tileX(col) + 2 * s, tileY(row) + 2 * s, tile, tile);
+            const SDL_Rect place = onScreen(tileScreenX(col), tileScreenY(row), tile, tile);
+            const SDL_Rect shadow = onScreen(tileScreenX(col) + 2 * s, tileScreenY(row) + 2 * s, tile, tile);
             if (!covered(place, cache.areas[0], cache.areas[1])) return;
             if (cache.wallCode[col][row] && !covered(shadow, cache.areas[0], cache.areas[1])) return;
         }
@@ -268,14 +263,14 @@ void composeMazeCache() {
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
             if (cache.wallCode[col][row])
-                drawWall(cache.wallCode[col][row], cache.wallLook[col][row], tileX(col), tileY(row));
+                drawWall(cache.wallCode[col][row], cache.wallLook[col][row], tileScreenX(col), tileScreenY(row));
         }
     }
     game.video.screen = screen;
     for (const SDL_Rect& area : cache.areas) copyRect(cache.still, area, cache.surface);
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
-            if (isFruitCode(play.maze[col][row])) redrawFruitTile(col, row);
+            if (isFruit(play.maze[col][row])) redrawFruitTile(col, row);
         }
     }
     cache.usable = true;
@@ -305,7 +300,7 @@ void drawMazeScene() {
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
             const int code = play.maze[col][row];
-            if (mazeCache.fruitCode[col][row] != (isFruitCode(code) ? code : 0)) redrawFruitTile(col, row);
+            if (mazeCache.fruitCode[col][row] != (isFruit(code) ? code : 0)) redrawFruitTile(col, row);
         }
     }
     // The pictures are left where the drawing itself would leave them.
@@ -319,24 +314,22 @@ void drawMazeScene() {
 
 void drawPlayer() {
     const Player& player = game.play.player;
-    const int s = game.scale;
     // A blinking figure shows in one frame of four, by the count this frame ends with.
     if (player.blink > 0 && blinkAfterThisFrame() % 4 != 1) return;
     sprite& figure = game.sprites.player;
-    figure.x = static_cast<float>(game.boardX + (player.col - 1) * 16 * s + player.offsetX);
-    figure.y = static_cast<float>(game.boardY + (player.row - 1) * 16 * s + player.offsetY);
+    figure.x = static_cast<float>(tileScreenX(player.col) + player.offsetX);
+    figure.y = static_cast<float>(tileScreenY(player.row) + player.offsetY);
     figure.ChooseBlit(player.animCounter / 4);
 }
 
 void drawEnemies() {
-    const int s = game.scale;
     for (int i = 0; i < EnemySlots; ++i) {
         const int kind = enemyKind(i);
         if (kind <= 0) continue;
         const Enemy& enemy = game.play.enemies[i];
         sprite& look = game.sprites.enemies[kind - 1];
-        look.x = static_cast<float>(game.boardX + (enemy.col - 1) * 16 * s) + enemy.offsetX;
-        look.y = static_cast<float>(game.boardY + (enemy.row - 1) * 16 * s) + enemy.offsetY;
+        look.x = static_cast<float>(tileScreenX(enemy.col)) + enemy.offsetX;
+        look.y = static_cast<float>(tileScreenY(enemy.row)) + enemy.offsetY;
         look.ChooseBlit(enemy.animCounter / 4);
     }
 }

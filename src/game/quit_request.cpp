@@ -1,6 +1,7 @@
 #include "game/quit_request.h"
 
 #include "core/game_context.h"
+#include "core/menu_choice.h"
 
 void notePauseRequest() {
     PlayState& play = game.play;
@@ -29,7 +30,7 @@ void openQuitQuestionWhenAsked() {
     input.lock();
     // Escape held on does not answer the question it opened.
     input.forgetKey(CODE_ESCAPE);
-    game.menuChoice = 0;
+    game.menuChoice = AnswerYes;
     play.quitQuestionOpen = true;
     play.pauseWanted = false;
 }

@@ -4,16 +4,15 @@
 #include "game/statistics.h"
 
 #include "core/game_context.h"
+#include "core/screen_layout.h"
 #include "core/shared_helpers.h"
+#include "game/level_setup.h"
 #include "game/play_events.h"
 #include "game/play_screen.h"
 #include "game/play_sequence.h"
 #include "game/quit_request.h"
-#include "game/screen_layout.h"
 
 namespace {
-
-constexpr int LastLevel = 60;
 
 // Each milestone level unlocks the start level of the same number.
 void unlockStartLevels() {
@@ -169,7 +168,7 @@ void levelComplete() {
     raisePlayEvent(PlayEvent::StatisticsBegin);
     play.levelIndex += 1;
     unlockStartLevels();
-    if (play.levelIndex == LastLevel) {
+    if (play.levelIndex == PlayableLevels) {
         raisePlayEvent(PlayEvent::GameWon);
         return;
     }
