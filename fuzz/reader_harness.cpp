@@ -12,10 +12,10 @@
 
 #include "core/game_context.h"
 #include "core/media_paths.h"
-#include "core/recorded_event.h"
 #include "core/recording_file.h"
 #include "game/continue_file.h"
 #include "game/level_setup.h"
+#include "platform/recorded_event.h"
 
 namespace reader_harness {
 

@@ -7,8 +7,8 @@
 #include "core/screen_layout.h"
 #include "core/session.h"
 #include "core/shared_helpers.h"
-#include "core/sound_question.h"
 #include "core/state_handlers.h"
+#include "frontend/sound_question.h"
 #include "game/level_setup.h"
 
 namespace {

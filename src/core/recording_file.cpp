@@ -5,8 +5,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "core/recorded_event.h"
 #include "game/token_reader.h"
+#include "platform/recorded_event.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "core/game_context.h"
 #include "core/menu_choice.h"
 #include "core/screen_layout.h"
-#include "core/yes_no_question.h"
 #include "frontend/starters.h"
+#include "frontend/yes_no_question.h"
 #include "game/continue_file.h"
 
 void quitQuestionFrame() {

@@ -28,8 +28,8 @@ struct StartLevelLayout {
 // The handheld screens are too short for the roomy layout: the 240-line one
 // puts the heading on the top edge, the 272-line one squeezes it in unscaled.
 StartLevelLayout startLevelLayout() {
-    if (game.screenHeight == scaled(240)) return {0, scaled(45)};
-    if (game.screenHeight == scaled(272)) return {64, 82};
+    if (hasBaseHeight()) return {0, scaled(45)};
+    if (hasWideHandheldHeight()) return {64, 82};
     return {scaled(80), scaled(105)};
 }
 

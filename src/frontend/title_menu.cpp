@@ -77,7 +77,7 @@ void introFrame() {
     if (game.subState != "intro") return;
 
     drawTitlePicture();
-    const int firstY = game.screenHeight == scaled(240) ? scaled(70) : scaled(90);
+    const int firstY = hasBaseHeight() ? scaled(70) : scaled(90);
     drawMenuEntries(titleEntries, TitleEntryCount, firstY, scaled(33), ChosenEntry);
     flip();
 

@@ -4,10 +4,10 @@
 #include "game/exit.h"
 
 #include "core/game_context.h"
+#include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "effects/particles.h"
 #include "game/maze_rules.h"
-#include "game/screen_layout.h"
 #include "game/statistics.h"
 
 void setStream(int index, int x, int y, const char* heading) {

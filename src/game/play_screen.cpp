@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "core/game_context.h"
+#include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "game/enemies.h"
 #include "game/maze_rules.h"
-#include "game/screen_layout.h"
 #include "platform/blit565.h"
 
 namespace {

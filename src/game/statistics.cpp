@@ -4,12 +4,12 @@
 #include "game/statistics.h"
 
 #include "core/game_context.h"
+#include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
 #include "game/level_setup.h"
 #include "game/play_screen.h"
-#include "game/screen_layout.h"
 
 namespace {
 

@@ -37,13 +37,13 @@
 #include "core/session.h"
 #include "core/startup.h"
 #include "game/level_setup.h"
+#include "instrumentation/dummy_drivers.h"
+#include "instrumentation/frame_wait.h"
 #include "instrumentation/program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void noSleep(unsigned) {}
 
 int usage() {
     std::fprintf(stderr,
@@ -65,15 +65,14 @@ struct Outcome {
 
 // One level in this process, from the game's start-up on; prints its line.
 Outcome playLevel(const CommandLine& options, long maxFrames) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    instrumentation::forceDummyDrivers();
     commandLine = options;
     Outcome outcome;
     if (!openSession(commandLine)) std::exit(2);
     char program[] = "grovetide";
     char* programArgv[] = {program, nullptr};
     if (!startPlatform(1, programArgv)) std::exit(2);
-    game.timer.sleep = noSleep;
+    instrumentation::skipFrameWait();
     startGame();
 
     const int startIndex = options.startLevel - 1;

@@ -1,4 +1,4 @@
-#include "core/sound_question.h"
+#include "frontend/sound_question.h"
 
 #include "core/frame_timer.h"
 #include "core/game_context.h"
@@ -6,7 +6,7 @@
 #include "core/screen_layout.h"
 #include "core/session.h"
 #include "core/shared_helpers.h"
-#include "core/yes_no_question.h"
+#include "frontend/yes_no_question.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/recorded_event.h"
+#include "platform/recorded_event.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core/yes_no_question.h"
+#include "frontend/yes_no_question.h"
 
 #include "core/game_context.h"
 #include "core/menu_choice.h"
