@@ -6,7 +6,7 @@
 #include "core/game_context.h"
 #include "core/screen_layout.h"
 #include "game/play_screen.h"
-#include "platform/blit565.h"
+#include "platform/offscreen_layer.h"
 
 namespace {
 // The panel's place depends on the screen's layout.
@@ -30,30 +30,31 @@ namespace {
 
 // The panel, the level picture, the walls, their shadows and the fruits change
 // only with the level or when a fruit is eaten, yet they are most of what a
-// play frame draws. They are composed into a surface of the screen's own
+// play frame draws. They are composed into a layer of the screen's own
 // format and copied to the screen in one go each frame. The screen ends up
 // the same as when each frame draws them in the usual column-by-column order:
 // every wall and shadow drawn after a tile in that order lies right of it or
 // below it, so none reaches a fruit's tile, and a fruit blends onto the same
 // pixels whether the walls after it are drawn yet or not. An eaten fruit's
-// tile is put back from a second surface that holds everything but the fruits.
+// tile is put back from a second layer that holds everything but the fruits.
 struct MazeCache {
     bool enabled = true;
-    SDL_Surface* still = nullptr;    // panel, level picture, walls, shadows
-    SDL_Surface* surface = nullptr;  // the same with the fruits
+    OffscreenLayer still;       // panel, level picture, walls, shadows
+    OffscreenLayer withFruits;  // the same with the fruits
     bool usable = false;
-    // What the surfaces were composed from.
-    SDL_Surface* screen = nullptr;
+    // What the layers were composed from; the screen and the pictures by
+    // their address alone.
+    const void* screen = nullptr;
     unsigned loadCount = 0;
     int scale = 0, width = 0, height = 0, boardX = 0, boardY = 0;
-    SDL_Surface* pictures[5] = {};
+    const void* pictures[5] = {};
     float frameSizes[5][2] = {};
     int wallCode[18][18] = {};
     int wallLook[18][18] = {};
     int fruitCode[18][18] = {};
     // The screen areas the composition decides completely: the panel and the
     // level picture, both opaque.
-    SDL_Rect areas[2] = {};
+    ScreenRect areas[2] = {};
 };
 
 MazeCache mazeCache;
@@ -116,7 +117,7 @@ sprite* const* cachedSprites() {
 // Whether the still part (everything but the fruits) is as composed.
 bool stillPartMatches() {
     const MazeCache& cache = mazeCache;
-    if (!cache.surface || cache.screen != game.video.screen || cache.loadCount != spriteLoadCount ||
+    if (!cache.withFruits.made() || cache.screen != game.video.screen || cache.loadCount != spriteLoadCount ||
         cache.scale != game.scale || cache.width != game.screenWidth || cache.height != game.screenHeight ||
         cache.boardX != game.boardX || cache.boardY != game.boardY)
         return false;
@@ -138,28 +139,16 @@ bool stillPartMatches() {
     return true;
 }
 
-SDL_Rect makeRect(int x, int y, int w, int h) {
-    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(std::max(0, w)),
-                    static_cast<Uint16>(std::max(0, h))};
-}
+ScreenRect makeRect(int x, int y, int w, int h) { return ScreenRect{x, y, std::max(0, w), std::max(0, h)}; }
 
-// The part of rectangle r on the screen.
-SDL_Rect onScreen(int x, int y, int w, int h) {
-    const SDL_Rect& clip = game.video.screen->clip_rect;
-    const int left = std::max<int>(x, clip.x), top = std::max<int>(y, clip.y);
-    const int right = std::min<int>(x + w, clip.x + clip.w), bottom = std::min<int>(y + h, clip.y + clip.h);
-    if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
-    return makeRect(left, top, right - left, bottom - top);
-}
-
-bool inside(const SDL_Rect& r, const SDL_Rect& area) {
-    return r.w == 0 || r.h == 0 ||
+bool inside(const ScreenRect& r, const ScreenRect& area) {
+    return r.empty() ||
            (r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w && r.y + r.h <= area.y + area.h);
 }
 
 // Whether rectangle r lies within the union of areas a and b: the strips of r
 // outside a must each lie within b.
-bool covered(const SDL_Rect& r, const SDL_Rect& a, const SDL_Rect& b) {
+bool covered(const ScreenRect& r, const ScreenRect& a, const ScreenRect& b) {
     if (inside(r, a) || inside(r, b)) return true;
     const int left = r.x, top = r.y, right = r.x + r.w, bottom = r.y + r.h;
     const int aLeft = std::clamp<int>(a.x, left, right), aRight = std::clamp<int>(a.x + a.w, left, right);
@@ -171,28 +160,16 @@ bool covered(const SDL_Rect& r, const SDL_Rect& a, const SDL_Rect& b) {
            inside(makeRect(aRight, aTop, right - aRight, aBottom - aTop), b);
 }
 
-bool opaque(const sprite& picture) {
-    return picture.surface && (picture.surface->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == 0;
-}
-
-bool copyRect(SDL_Surface* from, SDL_Rect area, SDL_Surface* to) {
-    if (area.w == 0 || area.h == 0) return true;
-    SDL_Rect target = area;
-    return blitSurface(from, &area, to, &target) == 0;
-}
-
 // Brings a tile of the fruit layer up to date: the still picture, then the
 // fruit the maze now holds there, if any.
 void redrawFruitTile(int col, int row) {
     MazeCache& cache = mazeCache;
     const int code = game.play.maze[col][row];
     const int tile = 16 * game.scale;
-    copyRect(cache.still, onScreen(tileX(col), tileY(row), tile, tile), cache.surface);
+    cache.still.copyTo(onScreen(tileX(col), tileY(row), tile, tile), cache.withFruits);
     if (isFruitCode(code)) {
-        SDL_Surface* screen = game.video.screen;
-        game.video.screen = cache.surface;
+        DrawingInto into(cache.withFruits);
         drawFruit(code, tileX(col), tileY(row));
-        game.video.screen = screen;
     }
     cache.fruitCode[col][row] = isFruitCode(code) ? code : 0;
 }
@@ -204,10 +181,9 @@ void composeMazeCache() {
     MazeCache& cache = mazeCache;
     const PlayState& play = game.play;
     const int s = game.scale;
-    SDL_Surface* screen = game.video.screen;
 
     cache.usable = false;
-    cache.screen = screen;
+    cache.screen = game.video.screen;
     cache.loadCount = spriteLoadCount;
     cache.scale = game.scale;
     cache.width = game.screenWidth;
@@ -232,43 +208,35 @@ void composeMazeCache() {
 
     const sprite& panel = game.sprites.hudPanel;
     const sprite& background = game.sprites.background;
-    if (!screen || !opaque(panel) || !opaque(background)) return;
+    if (!game.video.screen || !drawsOpaque(panel) || !drawsOpaque(background)) return;
     placeHudPanel();
-    cache.areas[0] = onScreen(static_cast<int>(panel.x), static_cast<int>(panel.y), panel.surface->w, panel.surface->h);
-    cache.areas[1] = onScreen(game.boardX, game.boardY, background.surface->w, background.surface->h);
+    cache.areas[0] = pictureOnScreen(panel, static_cast<int>(panel.x), static_cast<int>(panel.y));
+    cache.areas[1] = pictureOnScreen(background, game.boardX, game.boardY);
     const int tile = 16 * s;
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
-            const SDL_Rect place = onScreen(tileX(col), tileY(row), tile, tile);
-            const SDL_Rect shadow = onScreen(tileX(col) + 2 * s, tileY(row) + 2 * s, tile, tile);
+            const ScreenRect place = onScreen(tileX(col), tileY(row), tile, tile);
+            const ScreenRect shadow = onScreen(tileX(col) + 2 * s, tileY(row) + 2 * s, tile, tile);
             if (!covered(place, cache.areas[0], cache.areas[1])) return;
             if (cache.wallCode[col][row] && !covered(shadow, cache.areas[0], cache.areas[1])) return;
         }
     }
 
-    for (SDL_Surface** layer : {&cache.still, &cache.surface}) {
-        SDL_Surface*& kept = *layer;
-        if (kept && (kept->w != screen->w || kept->h != screen->h ||
-                     kept->format->BitsPerPixel != screen->format->BitsPerPixel)) {
-            SDL_FreeSurface(kept);
-            kept = nullptr;
-        }
-        if (!kept) kept = SDL_DisplayFormat(screen);
-        if (!kept) return;
-    }
+    if (!cache.still.fitScreen() || !cache.withFruits.fitScreen()) return;
 
-    // The same drawing as ever, aimed at the cache instead of the screen.
-    game.video.screen = cache.still;
-    drawHudPanel();
-    drawLevelPicture();
-    for (int col = 1; col <= 15; ++col) {
-        for (int row = 1; row <= 15; ++row) {
-            if (cache.wallCode[col][row])
-                drawWall(cache.wallCode[col][row], cache.wallLook[col][row], tileX(col), tileY(row));
+    {
+        // The same drawing as ever, aimed at the cache instead of the screen.
+        DrawingInto into(cache.still);
+        drawHudPanel();
+        drawLevelPicture();
+        for (int col = 1; col <= 15; ++col) {
+            for (int row = 1; row <= 15; ++row) {
+                if (cache.wallCode[col][row])
+                    drawWall(cache.wallCode[col][row], cache.wallLook[col][row], tileX(col), tileY(row));
+            }
         }
     }
-    game.video.screen = screen;
-    for (const SDL_Rect& area : cache.areas) copyRect(cache.still, area, cache.surface);
+    for (const ScreenRect& area : cache.areas) cache.still.copyTo(area, cache.withFruits);
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
             if (isFruitCode(play.maze[col][row])) redrawFruitTile(col, row);
@@ -280,9 +248,8 @@ void composeMazeCache() {
 }  // namespace
 
 void setMazeCaching(bool enabled) {
-    for (SDL_Surface* layer : {mazeCache.still, mazeCache.surface}) {
-        if (layer) SDL_FreeSurface(layer);
-    }
+    mazeCache.still.release();
+    mazeCache.withFruits.release();
     mazeCache = MazeCache{};
     mazeCache.enabled = enabled;
 }
@@ -308,7 +275,7 @@ void drawMazeScene() {
     placeHudPanel();
     game.sprites.background.x = static_cast<float>(game.boardX);
     game.sprites.background.y = static_cast<float>(game.boardY);
-    for (const SDL_Rect& area : mazeCache.areas) {
-        if (!copyRect(mazeCache.surface, area, game.video.screen)) std::fputs("Blit error: sprite::Blit()\n", stderr);
+    for (const ScreenRect& area : mazeCache.areas) {
+        if (!mazeCache.withFruits.copyToScreen(area)) std::fputs("Blit error: sprite::Blit()\n", stderr);
     }
 }

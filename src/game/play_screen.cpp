@@ -1,15 +1,13 @@
 // Drawing the play screen. Everything that moves or changes is redrawn every
-// frame; the maze's walls stay composed between frames (see MazeCache).
+// frame; the maze's walls stay composed between frames (game/maze_cache.cpp).
 #include "game/play_screen.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <vector>
 
 #include "core/game_context.h"
 #include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "game/enemies.h"
-#include "platform/blit565.h"
 
 void drawPlayer() {
     PlayState& play = game.play;
