@@ -5,24 +5,19 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "core/game_context.h"
 #include "effects/fade.h"
+#include "instrumentation/dummy_drivers.h"
+#include "instrumentation/headless_screen.h"
 #include "platform/video.h"
 
 namespace {
 
 // A 16-bit screen of the dummy driver with its back buffers, as the game opens it.
 void openScreen(int scale) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (game.video.screen) {
-        freeBackBuffers();
-        for (SDL_Surface*& buffer : game.video.screen2) buffer = nullptr;
-    }
+    instrumentation::preferDummyDrivers();
     game.scale = scale;
-    videoInit("Grovetide", 320 * scale, 240 * scale);
+    instrumentation::openHeadlessScreen(320 * scale, 240 * scale);
     SDL_FillRect(game.video.screen2[0], nullptr, SDL_MapRGB(game.video.screen->format, 20, 40, 160));
     SDL_FillRect(game.video.screen2[1], nullptr, SDL_MapRGB(game.video.screen->format, 240, 220, 0));
 }

@@ -15,22 +15,23 @@
 #include "core/game_context.h"
 #include "core/media_paths.h"
 #include "core/media_sets.h"
-#include "core/state_handlers.h"
 #include "core/startup.h"
+#include "core/state_handlers.h"
 #include "game/level_setup.h"
 #include "game/statistics.h"
-#include "instrumentation/injected_events.h"
-#include "platform/video.h"
+#include "instrumentation/assets_loaded.h"
+#include "instrumentation/busiest_level.h"
+#include "instrumentation/busy_play.h"
+#include "instrumentation/dummy_drivers.h"
+#include "instrumentation/headless_screen.h"
+#include "instrumentation/media_folder.h"
+#include "instrumentation/play_entry.h"
 
 #ifndef GROVETIDE_BENCH_MEDIA_ROOT
 #define GROVETIDE_BENCH_MEDIA_ROOT "bench-media"
 #endif
 
 namespace {
-
-using injected::drainEvents;
-using injected::pushKeyDown;
-using injected::pushKeyUp;
 
 std::string mediaFor(int scale) {
     const char* root = std::getenv("GROVETIDE_BENCH_MEDIA");
@@ -46,23 +47,10 @@ std::string mediaFor(int scale) {
 int loadedScale = 0;
 int loadedWidth = 0;
 
-// Every asset loaded once per scale, the sound question answered by a queued
-// Return.
-void loadAll() {
-    drainEvents();
-    pushKeyDown(SDLK_RETURN);
-    loadAssets();
-    pushKeyUp(SDLK_RETURN);
-    game.input.poll();
-    drainEvents();
-    game.input.clearKeys();
-}
-
 // The game at this scale: screen, media, every asset. False when the media set
 // is missing.
 bool openGame(benchmark::State& state, int scale) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    instrumentation::preferDummyDrivers();
     // Other benchmarks open screens of their own; the assets stay usable as
     // long as the screen has the size they were loaded for.
     if (loadedScale == scale && game.video.screen && game.video.screen->w == loadedWidth) {
@@ -70,8 +58,7 @@ bool openGame(benchmark::State& state, int scale) {
         return true;
     }
     const std::string dir = mediaFor(scale);
-    game.mediaDirString = dir;
-    std::snprintf(game.mediaDir, sizeof game.mediaDir, "%s", dir.c_str());
+    instrumentation::useMediaDir(dir);
     std::FILE* config = std::fopen((dir + "config.tll").c_str(), "rb");
     if (!config) {
         state.SkipWithError(("no media set in " + dir).c_str());
@@ -79,38 +66,11 @@ bool openGame(benchmark::State& state, int scale) {
     }
     std::fclose(config);
     readConfig();
-    if (game.video.screen) freeBackBuffers();
-    videoInit("Grovetide", game.screenWidth, game.screenHeight);
-    frameTimerSet(1000 / game.fps);
-    game.input.init();
-    game.running = true;
-    loadAll();
+    instrumentation::openHeadlessScreen(game.screenWidth, game.screenHeight);
+    instrumentation::loadAssetsAnsweringYes();
     loadedScale = scale;
     loadedWidth = game.video.screen->w;
     return true;
-}
-
-// The first playable level with the most enemies (fourteen in the game's set).
-int busiestLevel() {
-    int best = 0, most = -1;
-    for (int level = 0; level < 59; ++level) {
-        int count = 0;
-        for (int i = 0; i < EnemySlots; ++i) {
-            const int kind = game.play.levelStore[level].slots[i + 2].kind;
-            count += kind >= 1 && kind <= EnemyKinds;
-        }
-        if (count > most) most = count, best = level;
-    }
-    return best;
-}
-
-void enterPlay(int level) {
-    game.state = "gra";
-    game.subState = "";
-    game.play.levelIndex = level;
-    game.play.lives = 9;
-    game.play.quitQuestionOpen = false;
-    setupLevel();
 }
 
 void Floor(benchmark::State& state) {
@@ -130,32 +90,15 @@ void Floor(benchmark::State& state) {
 void BusyPlayFrame(benchmark::State& state) {
     if (!openGame(state, static_cast<int>(state.range(0)))) return;
     std::srand(99);
-    const int level = busiestLevel();
-    enterPlay(level);
-    game.play.fruitsLeft = 0;
-    auto upkeep = [&] {
-        PlayState& play = game.play;
-        if (game.state != "gra" || !game.subState.empty()) {
-            enterPlay(level);
-            play.fruitsLeft = 0;
-        }
-        play.lives = 9;
-        if (play.exitCountdown > 0 && play.exitCountdown < 30) play.exitCountdown += 200;
-        if (play.scorePopups.size() < 6 && play.playFrames % 5 == 0) {
-            ScorePopup popup;
-            popup.x = static_cast<float>((std::rand() % 200) * game.scale);
-            popup.y = static_cast<float>((std::rand() % 200) * game.scale);
-            popup.value = 100;
-            play.scorePopups.push_back(popup);
-        }
-    };
+    const int level = instrumentation::busiestLevel();
+    instrumentation::startBusyPlay(level);
     for (int i = 0; i < 60; ++i) {
-        upkeep();
+        instrumentation::keepPlayBusy(level);
         runFrame();
     }
     for (auto _ : state) {
         state.PauseTiming();
-        upkeep();
+        instrumentation::keepPlayBusy(level);
         state.ResumeTiming();
         runFrame();
     }
@@ -164,8 +107,7 @@ void BusyPlayFrame(benchmark::State& state) {
 // A middle frame of the crossfade onto the last statistics page.
 void StatisticsCrossfadeFrame(benchmark::State& state) {
     if (!openGame(state, static_cast<int>(state.range(0)))) return;
-    enterPlay(4);
-    game.play.levelIndex = 4;
+    instrumentation::enterPlay(4);
     levelComplete();
     for (int n = 1; n <= 4; ++n) statisticsStep(n);
     for (auto _ : state) {
@@ -202,7 +144,7 @@ void LevelSetup(benchmark::State& state) {
 // Every asset, from the archive to the sound question's first frame.
 void AssetLoad(benchmark::State& state) {
     if (!openGame(state, static_cast<int>(state.range(0)))) return;
-    for (auto _ : state) loadAll();
+    for (auto _ : state) instrumentation::loadAssetsAnsweringYes();
 }
 
 }  // namespace

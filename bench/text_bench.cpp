@@ -10,8 +10,9 @@
 #include <string>
 
 #include "core/game_context.h"
+#include "instrumentation/dummy_drivers.h"
+#include "instrumentation/headless_screen.h"
 #include "platform/bitmap_font.h"
-#include "platform/video.h"
 
 namespace {
 
@@ -27,10 +28,9 @@ BitmapFont* openFont(benchmark::State& state) {
     static bool loaded = false, ok = false;
     if (!loaded) {
         loaded = true;
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        instrumentation::preferDummyDrivers();
         game.scale = 1;
-        videoInit("Grovetide", 320, 240);
+        instrumentation::openHeadlessScreen(320, 240);
         const char* dir = std::getenv("GROVETIDE_MEDIA_DIR");
         std::string media = dir ? dir : "media/";
         if (!media.empty() && media.back() != '/') media += '/';

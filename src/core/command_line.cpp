@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/level_setup.h"
+
 CommandLine commandLine;
 
 namespace {
@@ -22,7 +24,7 @@ bool readScale(const char* text, int& scale) {
 bool readLevel(const char* text, int& level) {
     char* end = nullptr;
     long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > 60) return false;
+    if (end == text || *end != '\0' || value < 1 || value > PlayableLevels) return false;
     level = static_cast<int>(value);
     return true;
 }
@@ -51,8 +53,10 @@ bool readSeed(const char* text, unsigned& seed) {
 }  // namespace
 
 const char* commandLineUsage() {
-    return "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE] [--level 1-60 [--skill easy|medium|hard]]"
-           " [--seed N] | --replay FILE [--fast]";
+    static const std::string usage = "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE] [--level 1-" +
+                                     std::to_string(PlayableLevels) +
+                                     " [--skill easy|medium|hard]] [--seed N] | --replay FILE [--fast]";
+    return usage.c_str();
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -80,7 +84,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.fast = true;
         } else if (std::strcmp(arg, "--level") == 0) {
             if (!hasValue || !readLevel(argv[i + 1], out.startLevel)) {
-                error = "--level takes a level from 1 to 60";
+                error = "--level takes a level from 1 to " + std::to_string(PlayableLevels);
                 return false;
             }
             ++i;

@@ -7,11 +7,12 @@ void drawTitlePicture();
 
 // A column of entries in the big font, centred across the screen, the first at
 // firstY and each next step lower. The player figure points at the highlighted
-// entry; a press on an entry's text activates it (its index + activationBase).
+// entry; a press on an entry's text chooses it (its index + activationBase:
+// ChosenEntry, or ChosenStartLevel, see core/menu_choice.h).
 void drawMenuEntries(const char* const entries[], int count, int firstY, int step, int activationBase);
 
 // Down and up move the highlight between entry 0 and lastEntry; a confirming
-// key activates the highlighted entry by adding activationStep. Each accepted
+// key chooses the highlighted entry by adding activationStep. Each accepted
 // key locks the input, so one press acts once.
 void readMenuKeys(int lastEntry, int activationStep);
 

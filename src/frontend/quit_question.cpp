@@ -1,5 +1,6 @@
 // "Do you want quit?" over the paused play screen.
 #include "core/game_context.h"
+#include "core/menu_choice.h"
 #include "core/screen_layout.h"
 #include "frontend/starters.h"
 #include "frontend/yes_no_question.h"
@@ -18,22 +19,22 @@ void quitQuestionFrame() {
     if (game.input.key(CODE_ESCAPE) == 1) {
         game.input.lock();
         game.input.forgetKey(CODE_ESCAPE);  // nor, held on, open it again
-        game.menuChoice = 11;
+        game.menuChoice = chosen(AnswerNo);
     }
 
     const int yesX = isBaseScreen() ? scaled(110) : scaled(70);
     const int noX = isBaseScreen() ? scaled(180) : scaled(150);
 
-    drawAnswer(font, "Yes", yesX, game.menuChoice == 0, "-----");
-    if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == 10) {
+    drawAnswer(font, "Yes", yesX, game.menuChoice == AnswerYes, "-----");
+    if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == chosen(AnswerYes)) {
         // The game is kept for "Continue"; a write that fails has said so, and
         // the player still gets the title menu that was asked for.
         writeContinueFile();
         titleMenuEntry();
     }
 
-    drawAnswer(font, "No", noX, game.menuChoice == 1, "---");
-    if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == 11) game.play.quitQuestionOpen = false;
+    drawAnswer(font, "No", noX, game.menuChoice == AnswerNo, "---");
+    if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == chosen(AnswerNo)) game.play.quitQuestionOpen = false;
 
     font.variant = 0;
     flip();

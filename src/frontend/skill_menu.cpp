@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_context.h"
+#include "core/menu_choice.h"
 #include "core/screen_layout.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
@@ -37,13 +38,13 @@ void skillMenuFrame() {
     heading.DrawText("choose your skill level", 1, 0, 0);
     heading.variant = 0;
 
-    drawMenuEntries(skillEntries, SkillCount, scaled(115), scaled(33), 10);
+    drawMenuEntries(skillEntries, SkillCount, scaled(115), scaled(33), ChosenEntry);
     flip();
 
     if (backToTitleMenuOnEscape()) return;
-    readMenuKeys(SkillCount - 1, 10);
+    readMenuKeys(SkillCount - 1, ChosenEntry);
 
-    const int skill = game.menuChoice - 10;
+    const int skill = game.menuChoice - ChosenEntry;
     if (skill < 0 || skill >= SkillCount) return;
     game.state = "wybierz_level";
     game.subState = "";

@@ -2,6 +2,7 @@
 
 #include "core/frame_timer.h"
 #include "core/game_context.h"
+#include "core/menu_choice.h"
 #include "core/screen_layout.h"
 #include "core/session.h"
 #include "core/shared_helpers.h"
@@ -42,16 +43,16 @@ bool soundQuestionPass() {
     readAnswerKeys();
 
     const AnswerColumns columns = answerColumns();
-    drawAnswer(font, "Yes", columns.yesX, game.menuChoice == 0, "-----");
-    if (game.menuChoice == 10) {
+    drawAnswer(font, "Yes", columns.yesX, game.menuChoice == AnswerYes, "-----");
+    if (game.menuChoice == chosen(AnswerYes)) {
         setAudioLevels(128, 128);
         answered = true;
     }
 
     // A press answers only through "No": the box tested is the last text drawn,
     // the word itself or its underline while it is highlighted.
-    drawAnswer(font, "No", columns.noX, game.menuChoice == 1, "---");
-    if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == 11) {
+    drawAnswer(font, "No", columns.noX, game.menuChoice == AnswerNo, "---");
+    if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == chosen(AnswerNo)) {
         setAudioLevels(0, 0);
         answered = true;
     }
@@ -62,7 +63,7 @@ bool soundQuestionPass() {
 }
 
 void askSoundQuestion() {
-    game.menuChoice = 0;
+    game.menuChoice = AnswerYes;
     for (;;) {
         const bool answered = soundQuestionPass();
         sessionFrameEnded();

@@ -6,15 +6,19 @@
 #include "core/screen_layout.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
+#include "game/start_levels.h"
 
 namespace {
 
-const char* const startEntries[] = {"1", "10", "20", "30", "40", "50"};
-constexpr int MaxUnlocked = 5;
+const char* const* startEntries() {
+    static const char* entries[std::size(StartLevels)];
+    for (size_t i = 0; i < std::size(StartLevels); ++i) entries[i] = StartLevels[i].label;
+    return entries;
+}
 
 // The count comes from the continue file; whatever a damaged file says, the
 // menu offers only the six start levels there are.
-int unlockedStarts() { return std::clamp(game.play.unlockedStarts, 0, MaxUnlocked); }
+int unlockedStarts() { return std::clamp(game.play.unlockedStarts, 0, UnlockableStartLevels); }
 
 struct StartLevelLayout {
     int headingY;
@@ -41,14 +45,14 @@ void startLevelMenuFrame() {
     heading.DrawText("choose start level", 1, 0, 0);
     heading.variant = 0;
 
-    drawMenuEntries(startEntries, unlockedStarts() + 1, layout.firstEntryY, scaled(33), 100);
+    drawMenuEntries(startEntries(), unlockedStarts() + 1, layout.firstEntryY, scaled(33), ChosenStartLevel);
     flip();
 
     if (backToTitleMenuOnEscape()) return;
-    readMenuKeys(unlockedStarts(), 100);
+    readMenuKeys(unlockedStarts(), ChosenStartLevel);
 
     // The choice stays in menuChoice: the new game reads its start level there.
-    if (game.menuChoice < 100 || game.menuChoice > 100 + MaxUnlocked) return;
+    if (game.menuChoice < ChosenStartLevel || game.menuChoice > ChosenStartLevel + UnlockableStartLevels) return;
     game.state = "init_game";
     game.subState = "";
     game.input.clearClick();

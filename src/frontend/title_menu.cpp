@@ -1,5 +1,6 @@
 // The title menu: the hub every screen returns to.
 #include "core/game_context.h"
+#include "core/menu_choice.h"
 #include "core/screen_layout.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
@@ -12,13 +13,20 @@ namespace {
 const char* const titleEntries[] = {"New game", "Continue", "How to play", "Credits", "Exit"};
 constexpr int TitleEntryCount = 5;
 
-enum TitleAction { NEW_GAME = 10, CONTINUE = 11, HOW_TO_PLAY = 12, CREDITS = 13, EXIT = 14 };
+enum TitleEntry { NewGameEntry, ContinueEntry, HowToPlayEntry, CreditsEntry, ExitEntry };
+enum TitleAction {
+    NEW_GAME = chosen(NewGameEntry),
+    CONTINUE = chosen(ContinueEntry),
+    HOW_TO_PLAY = chosen(HowToPlayEntry),
+    CREDITS = chosen(CreditsEntry),
+    EXIT = chosen(ExitEntry),
+};
 
 void continueSavedGame() {
     // A damaged file has been reported by its reader; the menu stays as it was
     // rather than starting a game from half-read values.
     if (!continueFileExists() || !loadContinueFile()) {
-        game.menuChoice = 1;
+        game.menuChoice = ContinueEntry;
         return;
     }
     startGameTransition();
@@ -30,7 +38,7 @@ void actOnChoice() {
     switch (game.menuChoice) {
         case NEW_GAME:
             game.state = "poziom_trudnosci";
-            game.menuChoice = 1;  // "medium" is the one most players want
+            game.menuChoice = 1;  // "medium", the one most players want, highlighted
             game.subState = "";
             game.input.clearClick();
             game.input.clearKeys();
@@ -54,7 +62,7 @@ void titleMenuEntry() {
     game.subState = "przejscie obrazek";
     game.play.quitQuestionOpen = false;
     game.play.pauseWanted = false;
-    game.menuChoice = 0;
+    game.menuChoice = NewGameEntry;
 }
 
 void initIntroFrame() { titleMenuEntry(); }
@@ -70,14 +78,14 @@ void introFrame() {
 
     drawTitlePicture();
     const int firstY = hasBaseHeight() ? scaled(70) : scaled(90);
-    drawMenuEntries(titleEntries, TitleEntryCount, firstY, scaled(33), 10);
+    drawMenuEntries(titleEntries, TitleEntryCount, firstY, scaled(33), ChosenEntry);
     flip();
 
-    readMenuKeys(TitleEntryCount - 1, 10);
+    readMenuKeys(TitleEntryCount - 1, ChosenEntry);
     // Escape points at the way out; leaving still takes a confirmation.
     if (game.menuChoice < NEW_GAME && game.input.key(CODE_ESCAPE) == 1) {
         game.input.lock();
-        game.menuChoice = EXIT - 10;
+        game.menuChoice = ExitEntry;
     }
     actOnChoice();
 }

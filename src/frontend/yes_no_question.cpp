@@ -1,6 +1,7 @@
 #include "frontend/yes_no_question.h"
 
 #include "core/game_context.h"
+#include "core/menu_choice.h"
 #include "core/menu_keys.h"
 #include "core/screen_layout.h"
 
@@ -17,16 +18,16 @@ void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, con
 
 void readAnswerKeys() {
     InputState& input = game.input;
-    if (input.key(CODE_RIGHT) == 1 && game.menuChoice <= 0) {
+    if (input.key(CODE_RIGHT) == 1 && game.menuChoice <= AnswerYes) {
         input.lock();
         game.menuChoice += 1;
     }
-    if (input.key(CODE_LEFT) == 1 && game.menuChoice > 0) {
+    if (input.key(CODE_LEFT) == 1 && game.menuChoice > AnswerYes) {
         input.lock();
         game.menuChoice -= 1;
     }
     if (confirmHeld()) {
         input.lock();
-        game.menuChoice += 10;
+        game.menuChoice += ChosenEntry;
     }
 }

@@ -8,6 +8,7 @@
 // after. A press test that follows uses whichever of the two was drawn last.
 void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, const char* underline);
 
-// Right moves from "Yes" (0) to "No" (1), left back; any confirming key adds
-// 10. Each accepted key locks the input.
+// Right moves from "Yes" (AnswerYes) to "No" (AnswerNo), left back; any
+// confirming key chooses the highlighted answer (adds ChosenEntry, see
+// core/menu_choice.h). Each accepted key locks the input.
 void readAnswerKeys();

@@ -14,11 +14,13 @@
 #include <cstdarg>
 #include <cstring>
 #include <memory>
-#include <utility>
 
 #include "core/game_context.h"
+#include "game/continue_items.h"
 #include "game/continue_scale.h"
 #include "game/level_setup.h"
+#include "game/level_start.h"
+#include "game/maze_rules.h"
 #include "game/statistics.h"
 #include "game/token_reader.h"
 
@@ -29,15 +31,6 @@ constexpr const char* FileName = "cont.tll";
 constexpr size_t MaxFileSize = 64 * 1024;
 // Words are read into a 250-byte buffer.
 constexpr size_t MaxWordLength = 249;
-// The range of the skill tables.
-constexpr float SlowestSpeed = 0.5f;
-constexpr float FastestSpeed = 1.5f;
-constexpr int LowestChase = 1;
-constexpr int HighestChase = 9;
-constexpr int PlayableLevels = 60;
-// Counters only ever grow by small steps; a ceiling far beyond any real game
-// keeps a forged file from running them into overflow.
-constexpr int CounterCeiling = 1000000000;
 
 std::string continuePath() {
     return (game.saveDirString.empty() ? game.mediaDirString : game.saveDirString) + FileName;
@@ -51,10 +44,6 @@ void appendf(std::string& out, const char* format, ...) {
     const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length > 0) out.append(buffer, std::min(static_cast<size_t>(length), sizeof buffer - 1));
-}
-
-bool isDirection(const std::string& word) {
-    return word == "none" || word == "left" || word == "right" || word == "up" || word == "down";
 }
 
 int syncFile(FILE* file) { return fsync(fileno(file)); }
@@ -105,48 +94,6 @@ private:
     std::string token_;
 };
 
-// Range checks, each naming the item on failure.
-class Checker {
-public:
-    explicit Checker(std::string& error) : error_(error) {}
-    bool within(const char* item, int value, int low, int high) {
-        if (value >= low && value <= high) return true;
-        error_ = std::string(item) + " " + std::to_string(value) + " is outside " + std::to_string(low) + "-" +
-                 std::to_string(high);
-        return false;
-    }
-    bool notNegative(const char* item, int value) {
-        if (value < 0) {
-            error_ = std::string(item) + " " + std::to_string(value) + " is negative";
-            return false;
-        }
-        if (value > CounterCeiling) {
-            error_ = std::string(item) + " " + std::to_string(value) + " is beyond any game";
-            return false;
-        }
-        return true;
-    }
-    bool within(const char* item, float value, float low, float high) {
-        if (value >= low && value <= high) return true;
-        char text[64];
-        std::snprintf(text, sizeof text, " %f is outside %f-%f", value, low, high);
-        error_ = std::string(item) + text;
-        return false;
-    }
-    bool direction(const char* item, const std::string& value) {
-        if (isDirection(value)) return true;
-        error_ = std::string(item) + " \"" + value.substr(0, 40) + "\" is not a direction";
-        return false;
-    }
-    bool condition(bool ok, const std::string& what) {
-        if (!ok) error_ = what;
-        return ok;
-    }
-
-private:
-    std::string& error_;
-};
-
 // A save made as a level ends may hold that level's enemies under the next
 // level's index. A slot empty in the finished level keeps whatever tile the
 // level data gave it, standing still; when the next level puts an enemy in
@@ -159,79 +106,64 @@ void startStrayEnemiesAtTheirTiles(ContinueSnapshot& snap) {
         Enemy& enemy = snap.enemies[i];
         const LevelSlot& start = level.slots[i + 2];
         if (start.kind < 1 || start.kind > EnemyKinds) continue;
-        const bool standing = enemy.offsetX == 0.0f && enemy.offsetY == 0.0f && enemy.dir == "none";
-        const bool inMaze = enemy.col >= 1 && enemy.col <= 15 && enemy.row >= 1 && enemy.row <= 15;
+        const bool standing = enemy.offsetX == 0.0f && enemy.offsetY == 0.0f && enemy.dir == directions::none.name;
+        const bool inMaze = isMazeTile(enemy.col, enemy.row);
         if (!standing || inMaze) continue;
         enemy.col = start.col;
         enemy.row = start.row;
     }
 }
 
+// The walks over the file's items (continue_items.h).
+
+// Copies every item from one record to another: the play state to a snapshot
+// or back.
+template <class From, class To>
+struct Copy {
+    const From& from;
+    To& to;
+    bool checkEarly(const auto&) { return true; }
+    bool operator()(const auto& item) {
+        item.field(to) = item.field(from);
+        return true;
+    }
+};
+
+struct Write {
+    const ContinueSnapshot& snap;
+    std::string& out;
+    bool checkEarly(const auto&) { return true; }
+    bool operator()(const auto& item) {
+        put(item.field(snap));
+        return true;
+    }
+    void put(int value) { appendf(out, "%d ", value); }
+    void put(float value) { appendf(out, "%f ", static_cast<double>(value)); }
+    void put(const std::string& word) { appendf(out, "%s ", word.c_str()); }
+};
+
+struct Read {
+    ItemReader& in;
+    ContinueSnapshot& snap;
+    bool checkEarly(const auto&) { return true; }
+    bool operator()(const auto& item) { return get(item.name, item.field(snap)); }
+    bool get(const char* name, int& value) { return in.integer(name, value); }
+    bool get(const char* name, float& value) { return in.number(name, value); }
+    bool get(const char* name, std::string& word) { return in.word(name, word); }
+};
+
+struct Check {
+    continue_items::CheckContext context;
+    bool checkEarly(const auto& item) { return item.check(context, item.checkName, item.field(context.snap)); }
+    bool operator()(const auto& item) {
+        return item.checkedEarly || item.check(context, item.checkName, item.field(context.snap));
+    }
+};
+
 bool checkSnapshot(const ContinueSnapshot& snap, std::string& error) {
-    Checker check(error);
-    const int s = game.scale > 0 ? game.scale : 1;
-    const int f = game.fps;
-    const int tile = 16 * s;
-    char item[64];
-
-    if (!check.within("level index", snap.levelIndex, 0, PlayableLevels - 1)) return false;
-    if (!check.within("bonus life counter", snap.bonusLifeCounter, 0, 2)) return false;
-    if (!check.condition(snap.lastFruitCode == 0 || (snap.lastFruitCode >= 100 && snap.lastFruitCode <= 115),
-                         "last fruit code " + std::to_string(snap.lastFruitCode) + " is not a fruit"))
-        return false;
-    if (!check.notNegative("combo award", snap.comboAward)) return false;
-    if (!check.notNegative("phase timer", snap.phaseTimer)) return false;
-    if (!check.within("exit countdown", snap.exitCountdown, 0, 10 * f)) return false;
-    if (!check.notNegative("step count", snap.stepCount)) return false;
-    if (!check.notNegative("play frames", snap.playFrames)) return false;
-    if (!check.notNegative("fruits left", snap.fruitsLeft)) return false;
-    if (!check.notNegative("score", snap.score)) return false;
-    if (!check.notNegative("lives", snap.lives)) return false;
-
-    const LevelRecord& level = game.play.levelStore[snap.levelIndex];
-    for (int i = 0; i < EnemySlots; ++i) {
-        const Enemy& enemy = snap.enemies[i];
-        std::snprintf(item, sizeof item, "enemy %d direction", i);
-        if (!check.direction(item, enemy.dir)) return false;
-        const int kind = level.slots[i + 2].kind;
-        if (kind < 1 || kind > EnemyKinds) continue;  // an empty slot is never used
-        std::snprintf(item, sizeof item, "enemy %d column", i);
-        if (!check.within(item, enemy.col, 1, 15)) return false;
-        std::snprintf(item, sizeof item, "enemy %d row", i);
-        if (!check.within(item, enemy.row, 1, 15)) return false;
-        std::snprintf(item, sizeof item, "enemy %d x offset", i);
-        if (!check.within(item, enemy.offsetX, static_cast<float>(-tile), static_cast<float>(tile))) return false;
-        std::snprintf(item, sizeof item, "enemy %d y offset", i);
-        if (!check.within(item, enemy.offsetY, static_cast<float>(-tile), static_cast<float>(tile))) return false;
-        std::snprintf(item, sizeof item, "enemy %d animation counter", i);
-        if (!check.notNegative(item, enemy.animCounter)) return false;
-    }
-    for (int k = 0; k < EnemyKinds; ++k) {
-        std::snprintf(item, sizeof item, "speed of enemy kind %d", k + 1);
-        if (!check.within(item, snap.enemySpeed[k], SlowestSpeed, FastestSpeed)) return false;
-        std::snprintf(item, sizeof item, "chase chance of enemy kind %d", k + 1);
-        if (!check.within(item, snap.chaseChance[k], LowestChase, HighestChase)) return false;
-    }
-
-    const Player& player = snap.player;
-    if (!check.notNegative("player animation counter", player.animCounter)) return false;
-    if (!check.within("player frames per direction", player.framesPerDirection, 1, 64)) return false;
-    if (!check.within("player column", player.col, 1, 15)) return false;
-    if (!check.within("player row", player.row, 1, 15)) return false;
-    // The walk arrives only on an exact tile boundary, two pixels (times the
-    // scale) at a time: any other offset would walk the player off the maze.
-    for (const auto& [name, offset] : {std::pair{"player x offset", player.offsetX},
-                                       std::pair{"player y offset", player.offsetY}}) {
-        if (!check.within(name, offset, -(tile - 2 * s), tile - 2 * s)) return false;
-        if (!check.condition(offset % (2 * s) == 0,
-                             std::string(name) + " " + std::to_string(offset) + " is not a whole step"))
-            return false;
-    }
-    if (!check.within("player blink", player.blink, 0, 4 * f)) return false;
-    if (!check.direction("player direction", player.moveDir)) return false;
-    if (!check.direction("player animation direction", player.animDir)) return false;
-    if (!check.within("unlocked start levels", snap.unlockedStarts, 0, 5)) return false;
-    return true;
+    continue_items::Checker checker(error);
+    Check check{{checker, snap, game.scale > 0 ? game.scale : 1, game.fps}};
+    return continue_items::walkItems(check);
 }
 
 void applySnapshot(const ContinueSnapshot& snap) {
@@ -240,24 +172,8 @@ void applySnapshot(const ContinueSnapshot& snap) {
     // The level's own pictures, walls, exit smoke and enemy kinds come from
     // the level data; the file then puts back where the game stood.
     setupLevel();
-    play.bonusLifeCounter = snap.bonusLifeCounter;
-    play.lastFruitCode = snap.lastFruitCode;
-    play.comboAward = snap.comboAward;
-    play.phaseTimer = snap.phaseTimer;
-    play.exitCountdown = snap.exitCountdown;
-    play.stepCount = snap.stepCount;
-    play.playFrames = snap.playFrames;
-    play.fruitsLeft = snap.fruitsLeft;
-    play.score = snap.score;
-    play.lives = snap.lives;
-    std::memcpy(play.maze, snap.maze, sizeof play.maze);
-    for (int i = 0; i < EnemySlots; ++i) play.enemies[i] = snap.enemies[i];
-    for (int k = 0; k < EnemyKinds; ++k) {
-        play.enemySpeed[k] = snap.enemySpeed[k];
-        play.chaseChance[k] = snap.chaseChance[k];
-    }
-    play.player = snap.player;
-    play.unlockedStarts = snap.unlockedStarts;
+    Copy<ContinueSnapshot, PlayState> copy{snap, play};
+    continue_items::walkItems(copy);
 }
 
 bool saveSnapshot(const ContinueSnapshot& snapshot) {
@@ -304,27 +220,9 @@ const ContinueFileOps defaultContinueFileOps = {
 ContinueFileOps continueFileOps = defaultContinueFileOps;
 
 ContinueSnapshot snapshotOfPlay() {
-    const PlayState& play = game.play;
     ContinueSnapshot snap;
-    snap.levelIndex = play.levelIndex;
-    snap.bonusLifeCounter = play.bonusLifeCounter;
-    snap.lastFruitCode = play.lastFruitCode;
-    snap.comboAward = play.comboAward;
-    snap.phaseTimer = play.phaseTimer;
-    snap.exitCountdown = play.exitCountdown;
-    snap.stepCount = play.stepCount;
-    snap.playFrames = play.playFrames;
-    snap.fruitsLeft = play.fruitsLeft;
-    snap.score = play.score;
-    snap.lives = play.lives;
-    std::memcpy(snap.maze, play.maze, sizeof snap.maze);
-    for (int i = 0; i < EnemySlots; ++i) snap.enemies[i] = play.enemies[i];
-    for (int k = 0; k < EnemyKinds; ++k) {
-        snap.enemySpeed[k] = play.enemySpeed[k];
-        snap.chaseChance[k] = play.chaseChance[k];
-    }
-    snap.player = play.player;
-    snap.unlockedStarts = play.unlockedStarts;
+    Copy<PlayState, ContinueSnapshot> copy{game.play, snap};
+    continue_items::walkItems(copy);
     return snap;
 }
 
@@ -332,70 +230,17 @@ std::string formatContinueText(const ContinueSnapshot& snapshot) {
     const ContinueSnapshot snap = inFileScale(snapshot, game.scale);
     std::string out;
     out.reserve(2048);
-    appendf(out, "%d %d %d %d %d %d %d %d %d %d %d ", snap.levelIndex, snap.bonusLifeCounter, snap.lastFruitCode,
-            snap.comboAward, snap.phaseTimer, snap.exitCountdown, snap.stepCount, snap.playFrames, snap.fruitsLeft,
-            snap.score, snap.lives);
-    for (const auto& column : snap.maze) {
-        for (int cell : column) appendf(out, "%d ", cell);
-    }
-    for (const Enemy& enemy : snap.enemies) {
-        appendf(out, "%d %d %f %f %d %s ", enemy.col, enemy.row, static_cast<double>(enemy.offsetX),
-                static_cast<double>(enemy.offsetY), enemy.animCounter, enemy.dir.c_str());
-    }
-    for (int k = 0; k < EnemyKinds; ++k) appendf(out, "%f %d ", static_cast<double>(snap.enemySpeed[k]), snap.chaseChance[k]);
-    const Player& p = snap.player;
-    appendf(out, "%d %d %d %d %d %d %d %s %s %d", p.animCounter, p.framesPerDirection, p.col, p.row, p.offsetX,
-            p.offsetY, p.blink, p.moveDir.c_str(), p.animDir.c_str(), snap.unlockedStarts);
+    Write write{snap, out};
+    continue_items::walkItems(write);
+    // Items are separated by one space; the line ends with the last item.
+    if (!out.empty()) out.pop_back();
     return out;
 }
 
 bool parseContinueText(const std::string& text, ContinueSnapshot& snap, std::string& error) {
     ItemReader in(text, error);
-    const std::pair<const char*, int*> counters[] = {
-        {"level index", &snap.levelIndex}, {"bonus life counter", &snap.bonusLifeCounter},
-        {"last fruit code", &snap.lastFruitCode}, {"combo award", &snap.comboAward},
-        {"phase timer", &snap.phaseTimer}, {"exit countdown", &snap.exitCountdown},
-        {"step count", &snap.stepCount}, {"play frames", &snap.playFrames},
-        {"fruits left", &snap.fruitsLeft}, {"score", &snap.score}, {"lives", &snap.lives},
-    };
-    for (const auto& [name, field] : counters) {
-        if (!in.integer(name, *field)) return false;
-    }
-    char item[64];
-    for (int col = 0; col < 18; ++col) {
-        for (int row = 0; row < 18; ++row) {
-            std::snprintf(item, sizeof item, "maze cell (%d, %d)", col, row);
-            if (!in.integer(item, snap.maze[col][row])) return false;
-        }
-    }
-    for (int i = 0; i < EnemySlots; ++i) {
-        Enemy& enemy = snap.enemies[i];
-        std::snprintf(item, sizeof item, "enemy %d", i);
-        const std::string name = item;
-        if (!in.integer((name + " column").c_str(), enemy.col)) return false;
-        if (!in.integer((name + " row").c_str(), enemy.row)) return false;
-        if (!in.number((name + " x offset").c_str(), enemy.offsetX)) return false;
-        if (!in.number((name + " y offset").c_str(), enemy.offsetY)) return false;
-        if (!in.integer((name + " animation counter").c_str(), enemy.animCounter)) return false;
-        if (!in.word((name + " direction").c_str(), enemy.dir)) return false;
-    }
-    for (int k = 0; k < EnemyKinds; ++k) {
-        std::snprintf(item, sizeof item, "enemy kind %d", k + 1);
-        const std::string name = item;
-        if (!in.number((name + " speed").c_str(), snap.enemySpeed[k])) return false;
-        if (!in.integer((name + " chase chance").c_str(), snap.chaseChance[k])) return false;
-    }
-    Player& p = snap.player;
-    if (!in.integer("player animation counter", p.animCounter)) return false;
-    if (!in.integer("player frames per direction", p.framesPerDirection)) return false;
-    if (!in.integer("player column", p.col)) return false;
-    if (!in.integer("player row", p.row)) return false;
-    if (!in.integer("player x offset", p.offsetX)) return false;
-    if (!in.integer("player y offset", p.offsetY)) return false;
-    if (!in.integer("player blink", p.blink)) return false;
-    if (!in.word("player direction", p.moveDir)) return false;
-    if (!in.word("player animation direction", p.animDir)) return false;
-    if (!in.integer("unlocked start levels", snap.unlockedStarts)) return false;
+    Read read{in, snap};
+    if (!continue_items::walkItems(read)) return false;
     if (!in.finished()) return false;
     startStrayEnemiesAtTheirTiles(snap);
     toGameScale(snap, game.scale);
@@ -445,39 +290,11 @@ bool writeContinueFile() { return saveSnapshot(snapshotOfPlay()); }
 
 bool writeMilestoneContinueFile() {
     const PlayState& play = game.play;
-    const LevelRecord& level = play.levelStore[play.levelIndex];
     ContinueSnapshot snap = snapshotOfPlay();
     // The completed level is counted towards the bonus life only by its last
     // statistics page, still to come; the save holds the tally after it.
     countTowardsBonusLife(snap.bonusLifeCounter, snap.lives);
-    // The level now due, exactly as setting it up would leave it.
-    snap.lastFruitCode = 0;
-    snap.comboAward = 0;
-    snap.phaseTimer = 0;
-    snap.exitCountdown = 0;
-    snap.stepCount = 0;
-    snap.playFrames = 0;
-    snap.fruitsLeft = 0;
-    std::memset(snap.maze, 0, sizeof snap.maze);
-    for (int col = 0; col < 16; ++col) {
-        for (int row = 0; row < 16; ++row) {
-            snap.maze[col][row] = level.tiles[col][row];
-            if (level.tiles[col][row] >= 100 && level.tiles[col][row] <= 115) snap.fruitsLeft += 1;
-        }
-    }
-    for (int i = 0; i < EnemySlots; ++i) {
-        snap.enemies[i].col = level.slots[i + 2].col;
-        snap.enemies[i].row = level.slots[i + 2].row;
-        snap.enemies[i].offsetX = 0.0f;
-        snap.enemies[i].offsetY = 0.0f;
-        snap.enemies[i].dir = "none";
-    }
-    snap.player.col = level.slots[0].col;
-    snap.player.row = level.slots[0].row;
-    snap.player.offsetX = 0;
-    snap.player.offsetY = 0;
-    snap.player.blink = 0;
-    snap.player.moveDir = "none";
-    snap.player.animDir = "none";
+    // The level now due, exactly as setting it up will leave it.
+    putLevelStart(play.levelStore[play.levelIndex], snap);
     return saveSnapshot(snap);
 }

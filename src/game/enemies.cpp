@@ -12,19 +12,15 @@
 
 namespace {
 
+// An enemy's sheet shows four counts of each of its four pictures per direction.
 int bandStart(const std::string& direction) {
-    if (direction == "right") return 0;
-    if (direction == "left") return 16;
-    if (direction == "down") return 32;
-    if (direction == "up") return 48;
-    return -1;
+    const int row = directionNamed(direction).sheetRow;
+    return row < 0 ? -1 : row * 16;
 }
 
-const char* const RandomDirections[4] = {"left", "right", "up", "down"};
-
 bool anyWayOut(int col, int row) {
-    for (const char* d : RandomDirections) {
-        if (canMove(col, row, d)) return true;
+    for (const Direction* d : WalkingDirections) {
+        if (canMove(col, row, d->name)) return true;
     }
     return false;
 }
@@ -39,13 +35,7 @@ int enemyKind(int i) {
     return kind >= 1 && kind <= EnemyKinds ? kind : 0;
 }
 
-const char* opposite(const std::string& direction) {
-    if (direction == "down") return "up";
-    if (direction == "up") return "down";
-    if (direction == "left") return "right";
-    if (direction == "right") return "left";
-    return "none";
-}
+const char* opposite(const std::string& direction) { return directionNamed(direction).opposite; }
 
 std::string chooseDirection(int i, int k) {
     PlayState& play = game.play;
@@ -73,7 +63,7 @@ std::string chooseDirection(int i, int k) {
         // but still leaves a dead end.
         int refusals = 0;
         for (;;) {
-            const char* d = RandomDirections[std::rand() % 4];
+            const char* d = WalkingDirections[std::rand() % 4]->name;
             const bool free = canMove(c, r, d);
             if (enemy.dir == opposite(d) && refusals <= 2) {
                 refusals += 1;
@@ -94,17 +84,17 @@ void stepEnemy(int i, int k, const std::string& direction) {
     Enemy& enemy = game.play.enemies[i];
     const int s = game.scale;
     const float v = game.play.enemySpeed[k] * static_cast<float>(s);
-    const float tile = static_cast<float>(16 * s);
+    const float tile = static_cast<float>(TilePixels * s);
 
-    float* offset = nullptr;
-    int* coordinate = nullptr;
-    float sign = 1.0f;
-    const char* side[2] = {nullptr, nullptr};
-    if (direction == "down") { offset = &enemy.offsetY; coordinate = &enemy.row; sign = 1.0f; side[0] = "left"; side[1] = "right"; }
-    else if (direction == "up") { offset = &enemy.offsetY; coordinate = &enemy.row; sign = -1.0f; side[0] = "left"; side[1] = "right"; }
-    else if (direction == "right") { offset = &enemy.offsetX; coordinate = &enemy.col; sign = 1.0f; side[0] = "up"; side[1] = "down"; }
-    else if (direction == "left") { offset = &enemy.offsetX; coordinate = &enemy.col; sign = -1.0f; side[0] = "up"; side[1] = "down"; }
-    else return;
+    const Direction& way = directionNamed(direction);
+    if (way.sheetRow < 0) return;
+    const bool across = way.dCol != 0;
+    float* offset = across ? &enemy.offsetX : &enemy.offsetY;
+    int* coordinate = across ? &enemy.col : &enemy.row;
+    const float sign = static_cast<float>(across ? way.dCol : way.dRow);
+    // The two ways to turn off this line.
+    const char* side[2] = {across ? directions::up.name : directions::left.name,
+                           across ? directions::down.name : directions::right.name};
 
     *offset += sign * v;
 
@@ -117,7 +107,7 @@ void stepEnemy(int i, int k, const std::string& direction) {
     // Whatever went past the tile is kept, so speed 1.5 gives 11, 11, 10
     // frames a tile.
     *offset -= sign * tile;
-    *coordinate += sign > 0 ? 1 : -1;
+    *coordinate += across ? way.dCol : way.dRow;
 
     if (!canMove(enemy.col, enemy.row, direction)) {
         *offset = 0.0f;
@@ -152,10 +142,10 @@ void checkHits() {
     for (int i = 0; i < EnemySlots && player.blink == 0; ++i) {
         if (enemyKind(i) <= 0) continue;
         const Enemy& enemy = play.enemies[i];
-        const int px = (player.col - 1) * 16 * s + player.offsetX;
-        const int py = (player.row - 1) * 16 * s + player.offsetY;
-        const int ex = static_cast<int>(static_cast<float>((enemy.col - 1) * 16 * s) + enemy.offsetX);
-        const int ey = static_cast<int>(static_cast<float>((enemy.row - 1) * 16 * s) + enemy.offsetY);
+        const int px = tileCorner(player.col, s) + player.offsetX;
+        const int py = tileCorner(player.row, s) + player.offsetY;
+        const int ex = static_cast<int>(static_cast<float>(tileCorner(enemy.col, s)) + enemy.offsetX);
+        const int ey = static_cast<int>(static_cast<float>(tileCorner(enemy.row, s)) + enemy.offsetY);
         if (!boxesOverlap(px, py, size, size, ex, ey, size, size)) continue;
 
         game.sounds[SND_DEAD].Play(2, 0);

@@ -7,6 +7,7 @@
 #include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "effects/particles.h"
+#include "game/maze_rules.h"
 #include "game/statistics.h"
 
 void setStream(int index, int x, int y, const char* heading) {
@@ -102,8 +103,8 @@ void updateExit() {
 
     const LevelSlot& exitTile = play.levelStore[play.levelIndex].slots[1];
     // The exit picture is 24 pixels wide, centred on the 16-pixel tile.
-    const int exitX = game.boardX + (exitTile.col - 1) * 16 * s - 4 * s;
-    const int exitY = game.boardY + (exitTile.row - 1) * 16 * s - 4 * s;
+    const int exitX = tileScreenX(exitTile.col) - 4 * s;
+    const int exitY = tileScreenY(exitTile.row) - 4 * s;
 
     bool completed = false;
     if (play.player.col == exitTile.col && play.player.row == exitTile.row) {

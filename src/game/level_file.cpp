@@ -16,9 +16,6 @@ namespace {
 
 constexpr size_t MaxWordLength = 39;
 constexpr size_t MaxFileSize = 4 * 1024 * 1024;
-// Only the first sixty levels can be played; the rest of the file is kept
-// for its format but its figures are never placed.
-constexpr int PlayableLevels = 60;
 
 bool tileInMaze(int value) { return value >= 1 && value <= 15; }
 
@@ -99,6 +96,7 @@ bool loadLevels(const char* mediaDir, const char* fileName) {
             }
         }
 
+        // The figures of a level that is never played are never placed.
         if (level >= PlayableLevels) continue;
         for (int slot = 0; slot < 16; ++slot) {
             const LevelSlot& s = record.slots[slot];

@@ -6,6 +6,8 @@
 #include "core/shared_helpers.h"
 #include "effects/particles.h"
 #include "game/level_setup.h"
+#include "game/level_start.h"
+#include "game/maze_rules.h"
 
 namespace {
 
@@ -19,8 +21,6 @@ const char* backgroundFor(int levelIndex) {
     if (levelIndex <= 53) return "back6.jpg";
     return "back7.jpg";
 }
-
-bool isFruit(int code) { return code >= 100 && code <= 115; }
 
 }  // namespace
 
@@ -53,58 +53,23 @@ void setupLevel() {
     const std::string style = numberText((play.levelIndex + 7) % 6);
     game.sprites.walls.Load(game.mediaDir, ("mur" + style + ".bmp").c_str(), 1, 0);
     game.sprites.wallShadows.Load(game.mediaDir, ("mur" + style + "c.bmp").c_str(), 1, 0);
-    game.sprites.walls.frameWidth = game.sprites.walls.frameHeight = static_cast<float>(16 * s);
-    game.sprites.wallShadows.frameWidth = game.sprites.wallShadows.frameHeight = static_cast<float>(16 * s);
-
-    play.fruitsLeft = 0;
-    play.phaseTimer = 0;
-    play.comboAward = 0;
-    play.lastFruitCode = 0;
+    game.sprites.walls.frameWidth = game.sprites.walls.frameHeight = static_cast<float>(TilePixels * s);
+    game.sprites.wallShadows.frameWidth = game.sprites.wallShadows.frameHeight = static_cast<float>(TilePixels * s);
 
     // A key still held from the previous screen must not walk the player.
     game.input.clearKeys();
 
-    // The border cells beyond the level's 16x16 are never part of a level.
-    for (auto& column : play.maze) {
-        for (int& cell : column) cell = 0;
-    }
+    putLevelStart(level, play);
     // One random look per cell, in column order, whatever the cell holds.
     for (int col = 0; col < 16; ++col) {
-        for (int row = 0; row < 16; ++row) {
-            play.maze[col][row] = level.tiles[col][row];
-            play.wallVariant[col][row] = (std::rand() % 4) * 16;
-            if (isFruit(play.maze[col][row])) play.fruitsLeft += 1;
-        }
+        for (int row = 0; row < 16; ++row) play.wallVariant[col][row] = (std::rand() % 4) * 16;
     }
 
-    Player& player = play.player;
-    player.col = level.slots[0].col;
-    player.row = level.slots[0].row;
-    player.offsetX = 0;
-    player.offsetY = 0;
-    player.blink = 0;
-
-    for (int i = 0; i < EnemySlots; ++i) {
-        Enemy& enemy = play.enemies[i];
-        enemy.col = level.slots[i + 2].col;
-        enemy.row = level.slots[i + 2].row;
-        enemy.offsetX = 0.0f;
-        enemy.offsetY = 0.0f;
-    }
-
-    player.moveDir = "none";
-    player.animDir = player.moveDir;
-    for (Enemy& enemy : play.enemies) enemy.dir = "none";
-
-    play.stepCount = 0;
-    play.playFrames = 0;
     play.scorePopups.clear();
     // A handful of pop-ups are ever alive at once; keep room so eating a fruit
     // never has to allocate.
     play.scorePopups.reserve(16);
-    play.exitCountdown = 0;
 
     // Half a tile up and left of the exit, so the smoke covers the tile.
-    startExitSmoke(game.boardX + (level.slots[1].col - 1) * 16 * s - 8 * s,
-                   game.boardY + (level.slots[1].row - 1) * 16 * s - 8 * s);
+    startExitSmoke(tileScreenX(level.slots[1].col) - 8 * s, tileScreenY(level.slots[1].row) - 8 * s);
 }

@@ -5,6 +5,7 @@
 
 #include "core/game_context.h"
 #include "core/screen_layout.h"
+#include "game/maze_rules.h"
 #include "game/play_screen.h"
 #include "platform/offscreen_layer.h"
 
@@ -59,9 +60,6 @@ struct MazeCache {
 
 MazeCache mazeCache;
 
-bool isWall(int code) { return code >= 1 && code <= 16; }
-bool isFruitCode(int code) { return code >= 100 && code <= 115; }
-
 void drawWall(int code, int variant, int x, int y) {
     const int s = game.scale;
     sprite& walls = game.sprites.walls;
@@ -81,11 +79,8 @@ void drawFruit(int code, int x, int y) {
     sprite& fruits = game.sprites.fruits;
     fruits.x = static_cast<float>(x);
     fruits.y = static_cast<float>(y);
-    fruits.ChooseBlit(code - 100);
+    fruits.ChooseBlit(fruitKind(code));
 }
-
-int tileX(int col) { return game.boardX + (col - 1) * 16 * game.scale; }
-int tileY(int row) { return game.boardY + (row - 1) * 16 * game.scale; }
 
 void drawLevelPicture() {
     sprite& background = game.sprites.background;
@@ -102,8 +97,8 @@ void drawMazeSceneDirectly() {
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
             const int code = play.maze[col][row];
-            if (isWall(code)) drawWall(code, play.wallVariant[col][row], tileX(col), tileY(row));
-            else if (isFruitCode(code)) drawFruit(code, tileX(col), tileY(row));
+            if (isWall(code)) drawWall(code, play.wallVariant[col][row], tileScreenX(col), tileScreenY(row));
+            else if (isFruit(code)) drawFruit(code, tileScreenX(col), tileScreenY(row));
         }
     }
 }
@@ -165,13 +160,13 @@ bool covered(const ScreenRect& r, const ScreenRect& a, const ScreenRect& b) {
 void redrawFruitTile(int col, int row) {
     MazeCache& cache = mazeCache;
     const int code = game.play.maze[col][row];
-    const int tile = 16 * game.scale;
-    cache.still.copyTo(onScreen(tileX(col), tileY(row), tile, tile), cache.withFruits);
-    if (isFruitCode(code)) {
+    const int tile = TilePixels * game.scale;
+    cache.still.copyTo(onScreen(tileScreenX(col), tileScreenY(row), tile, tile), cache.withFruits);
+    if (isFruit(code)) {
         DrawingInto into(cache.withFruits);
-        drawFruit(code, tileX(col), tileY(row));
+        drawFruit(code, tileScreenX(col), tileScreenY(row));
     }
-    cache.fruitCode[col][row] = isFruitCode(code) ? code : 0;
+    cache.fruitCode[col][row] = isFruit(code) ? code : 0;
 }
 
 // Composes the maze, if the panel and the level picture between them cover
@@ -199,7 +194,7 @@ void composeMazeCache() {
     for (int col = 0; col < 18; ++col) {
         for (int row = 0; row < 18; ++row) {
             const int code = play.maze[col][row];
-            const bool inMaze = col >= 1 && col <= 15 && row >= 1 && row <= 15;
+            const bool inMaze = isMazeTile(col, row);
             cache.wallCode[col][row] = inMaze && isWall(code) ? code : 0;
             cache.wallLook[col][row] = play.wallVariant[col][row];
             cache.fruitCode[col][row] = 0;
@@ -212,11 +207,11 @@ void composeMazeCache() {
     placeHudPanel();
     cache.areas[0] = pictureOnScreen(panel, static_cast<int>(panel.x), static_cast<int>(panel.y));
     cache.areas[1] = pictureOnScreen(background, game.boardX, game.boardY);
-    const int tile = 16 * s;
+    const int tile = TilePixels * s;
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
-            const ScreenRect place = onScreen(tileX(col), tileY(row), tile, tile);
-            const ScreenRect shadow = onScreen(tileX(col) + 2 * s, tileY(row) + 2 * s, tile, tile);
+            const ScreenRect place = onScreen(tileScreenX(col), tileScreenY(row), tile, tile);
+            const ScreenRect shadow = onScreen(tileScreenX(col) + 2 * s, tileScreenY(row) + 2 * s, tile, tile);
             if (!covered(place, cache.areas[0], cache.areas[1])) return;
             if (cache.wallCode[col][row] && !covered(shadow, cache.areas[0], cache.areas[1])) return;
         }
@@ -232,14 +227,14 @@ void composeMazeCache() {
         for (int col = 1; col <= 15; ++col) {
             for (int row = 1; row <= 15; ++row) {
                 if (cache.wallCode[col][row])
-                    drawWall(cache.wallCode[col][row], cache.wallLook[col][row], tileX(col), tileY(row));
+                    drawWall(cache.wallCode[col][row], cache.wallLook[col][row], tileScreenX(col), tileScreenY(row));
             }
         }
     }
     for (const ScreenRect& area : cache.areas) cache.still.copyTo(area, cache.withFruits);
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
-            if (isFruitCode(play.maze[col][row])) redrawFruitTile(col, row);
+            if (isFruit(play.maze[col][row])) redrawFruitTile(col, row);
         }
     }
     cache.usable = true;
@@ -268,7 +263,7 @@ void drawMazeScene() {
     for (int col = 1; col <= 15; ++col) {
         for (int row = 1; row <= 15; ++row) {
             const int code = play.maze[col][row];
-            if (mazeCache.fruitCode[col][row] != (isFruitCode(code) ? code : 0)) redrawFruitTile(col, row);
+            if (mazeCache.fruitCode[col][row] != (isFruit(code) ? code : 0)) redrawFruitTile(col, row);
         }
     }
     // The pictures are left where the drawing itself would leave them.

@@ -3,19 +3,34 @@
 #include "core/game_context.h"
 
 namespace {
-bool isWall(int code) { return code >= 1 && code <= 16; }
+const Direction* const AllDirections[5] = {&directions::none, &directions::left, &directions::right,
+                                           &directions::up, &directions::down};
 }  // namespace
 
+const Direction& directionNamed(const std::string& name) {
+    for (const Direction* direction : AllDirections) {
+        if (name == direction->name) return *direction;
+    }
+    return directions::none;
+}
+
+bool isDirectionName(const std::string& word) {
+    for (const Direction* direction : AllDirections) {
+        if (word == direction->name) return true;
+    }
+    return false;
+}
+
+int tileScreenX(int col) { return game.boardX + tileCorner(col, game.scale); }
+int tileScreenY(int row) { return game.boardY + tileCorner(row, game.scale); }
+
 bool canMove(int col, int row, const std::string& direction) {
-    int targetCol = col;
-    int targetRow = row;
-    if (direction == "down") targetRow += 1;
-    else if (direction == "up") targetRow -= 1;
-    else if (direction == "right") targetCol += 1;
-    else if (direction == "left") targetCol -= 1;
+    const Direction& step = directionNamed(direction);
+    const int targetCol = col + step.dCol;
+    const int targetRow = row + step.dRow;
     // Row and column 0 and 16 frame the visible maze; nobody walks there, even
     // where the level leaves floor. Anything further out is refused the same
     // way, so a figure can never index outside the maze.
-    if (targetCol < 1 || targetCol > 15 || targetRow < 1 || targetRow > 15) return false;
+    if (!isMazeTile(targetCol, targetRow)) return false;
     return !isWall(game.play.maze[targetCol][targetRow]);
 }

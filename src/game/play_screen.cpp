@@ -8,31 +8,30 @@
 #include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "game/enemies.h"
+#include "game/maze_rules.h"
 
 void drawPlayer() {
     PlayState& play = game.play;
     Player& player = play.player;
-    const int s = game.scale;
     if (player.blink > 0) {
         // The blinking is frozen while the game is paused.
         if (!play.quitQuestionOpen) player.blink -= 1;
         if (player.blink % 4 != 1) return;
     }
     sprite& figure = game.sprites.player;
-    figure.x = static_cast<float>(game.boardX + (player.col - 1) * 16 * s + player.offsetX);
-    figure.y = static_cast<float>(game.boardY + (player.row - 1) * 16 * s + player.offsetY);
+    figure.x = static_cast<float>(tileScreenX(player.col) + player.offsetX);
+    figure.y = static_cast<float>(tileScreenY(player.row) + player.offsetY);
     figure.ChooseBlit(player.animCounter / 4);
 }
 
 void drawEnemies() {
-    const int s = game.scale;
     for (int i = 0; i < EnemySlots; ++i) {
         const int kind = enemyKind(i);
         if (kind <= 0) continue;
         const Enemy& enemy = game.play.enemies[i];
         sprite& look = game.sprites.enemies[kind - 1];
-        look.x = static_cast<float>(game.boardX + (enemy.col - 1) * 16 * s) + enemy.offsetX;
-        look.y = static_cast<float>(game.boardY + (enemy.row - 1) * 16 * s) + enemy.offsetY;
+        look.x = static_cast<float>(tileScreenX(enemy.col)) + enemy.offsetX;
+        look.y = static_cast<float>(tileScreenY(enemy.row)) + enemy.offsetY;
         look.ChooseBlit(enemy.animCounter / 4);
     }
 }

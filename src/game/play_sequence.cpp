@@ -15,24 +15,13 @@
 #include "game/play_screen.h"
 #include "game/player.h"
 #include "game/scoring.h"
+#include "game/start_levels.h"
 #include "game/statistics.h"
 
 namespace {
 
-// The start-level menu leaves 100 + the chosen entry: level 1, then 10, 20 ...
-int startLevelFromMenu(int choice) {
-    switch (choice) {
-        case 101: return 9;
-        case 102: return 19;
-        case 103: return 29;
-        case 104: return 39;
-        case 105: return 49;
-        default: return 0;
-    }
-}
-
 struct DirectionControl {
-    const char* name;
+    const Direction& direction;
     int code;
     // Touch zone, strict bounds, at scale 1: a cross over the maze.
     int left, top, right, bottom;
@@ -40,10 +29,10 @@ struct DirectionControl {
 
 // Tested in this order; the first active one decides, even when it is blocked.
 const DirectionControl DirectionControls[4] = {
-    {"down", CODE_DOWN, 80, 160, 160, 240},
-    {"up", CODE_UP, 80, 0, 160, 80},
-    {"right", CODE_RIGHT, 160, 80, 240, 160},
-    {"left", CODE_LEFT, 0, 80, 80, 160},
+    {directions::down, CODE_DOWN, 80, 160, 160, 240},
+    {directions::up, CODE_UP, 80, 0, 160, 80},
+    {directions::right, CODE_RIGHT, 160, 80, 240, 160},
+    {directions::left, CODE_LEFT, 0, 80, 80, 160},
 };
 
 bool controlActive(const DirectionControl& control) {
@@ -58,7 +47,8 @@ void readDirection() {
     Player& player = game.play.player;
     for (const DirectionControl& control : DirectionControls) {
         if (!controlActive(control)) continue;
-        if (canMove(player.col, player.row, control.name)) player.moveDir = control.name;
+        const char* name = control.direction.name;
+        if (canMove(player.col, player.row, name)) player.moveDir = name;
         return;
     }
 }
@@ -115,8 +105,8 @@ void playerAppearPhase() {
     drawEnemies();
     stepEnemyEffects();
     sprite& appear = game.sprites.playerAppear;
-    appear.x = static_cast<float>(game.boardX + (play.player.col - 1) * 16 * s - 4 * s);
-    appear.y = static_cast<float>(game.boardY + (play.player.row - 1) * 16 * s - 4 * s);
+    appear.x = static_cast<float>(tileScreenX(play.player.col) - 4 * s);
+    appear.y = static_cast<float>(tileScreenY(play.player.row) - 4 * s);
     appear.ChooseBlit(play.phaseTimer);
     play.playerSparkle.step(false);
     play.playerSparkle.draw(game.sprites.particle);
@@ -137,8 +127,7 @@ void enemyAppearPhase() {
         game.sounds[SND_JA_IN].Play(1, 0);
         game.subState = "fade_in_ja";
         play.phaseTimer = 0;
-        startPlayerSparkle(game.boardX + (play.player.col - 1) * 16 * s - 8 * s,
-                           game.boardY + (play.player.row - 1) * 16 * s - 8 * s);
+        startPlayerSparkle(tileScreenX(play.player.col) - 8 * s, tileScreenY(play.player.row) - 8 * s);
     }
     flip();
 }
@@ -176,7 +165,7 @@ void startPlayerSparkle(int x, int y) {
     applyPlayerAppearPreset(game.play.playerSparkle, x, y);
 }
 
-void initGame() { startGameAt(startLevelFromMenu(game.menuChoice)); }
+void initGame() { startGameAt(startLevelIndexOfChoice(game.menuChoice)); }
 
 void startGameAt(int levelIndex) {
     PlayState& play = game.play;

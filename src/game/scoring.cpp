@@ -3,6 +3,7 @@
 
 #include "core/game_context.h"
 #include "game/enemies.h"
+#include "game/maze_rules.h"
 #include "game/play_sequence.h"
 
 void tileArrival() {
@@ -14,22 +15,22 @@ void tileArrival() {
     play.stepCount += 1;
 
     int& cell = play.maze[player.col][player.row];
-    if (cell < 100 || cell > 115) return;
+    if (!isFruit(cell)) return;
 
     // A run of one kind pays its base, then one more per fruit; any other
     // kind starts its own run at its own base.
     if (cell == play.lastFruitCode) {
         play.comboAward += 1;
     } else {
-        play.comboAward = cell - 99;
+        play.comboAward = fruitKind(cell) + 1;
         play.lastFruitCode = cell;
     }
     cell = 0;
 
     game.sounds[SND_EAT].Play(1, 0);
     ScorePopup popup;
-    popup.x = static_cast<float>((player.col - 1) * 16 * s + 4 * s);
-    popup.y = static_cast<float>((player.row - 1) * 16 * s + 2 * s);
+    popup.x = static_cast<float>(tileCorner(player.col, s) + 4 * s);
+    popup.y = static_cast<float>(tileCorner(player.row, s) + 2 * s);
     popup.alpha = 150;
     popup.value = play.comboAward;
     play.scorePopups.push_back(popup);
@@ -39,11 +40,10 @@ void tileArrival() {
 }
 
 void enemyAppearStep() {
-    const int s = game.scale;
     for (int i = 0; i < EnemySlots; ++i) {
         if (enemyKind(i) <= 0) continue;
         const Enemy& enemy = game.play.enemies[i];
-        spawnEnemyEffect(static_cast<int>(game.boardX + (enemy.col - 1) * 16 * s + enemy.offsetX),
-                         static_cast<int>(game.boardY + (enemy.row - 1) * 16 * s + enemy.offsetY));
+        spawnEnemyEffect(static_cast<int>(tileScreenX(enemy.col) + enemy.offsetX),
+                         static_cast<int>(tileScreenY(enemy.row) + enemy.offsetY));
     }
 }

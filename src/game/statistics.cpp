@@ -8,11 +8,10 @@
 #include "core/shared_helpers.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
+#include "game/level_setup.h"
 #include "game/play_screen.h"
 
 namespace {
-
-constexpr int LastLevel = 60;
 
 // Each milestone level unlocks the start level of the same number.
 void unlockStartLevels() {
@@ -113,7 +112,7 @@ void levelComplete() {
     game.sounds[SND_STATISTIC].Play(1, 1);
     play.levelIndex += 1;
     unlockStartLevels();
-    if (play.levelIndex == LastLevel) {
+    if (play.levelIndex == PlayableLevels) {
         startTheEnd();
         return;
     }

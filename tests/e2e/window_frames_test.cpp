@@ -37,8 +37,6 @@ using namespace testing_support;
 
 namespace {
 
-void noSleep(unsigned) {}
-
 class WindowReader {
 public:
     ~WindowReader() {
@@ -134,7 +132,7 @@ protected:
         char program[] = "./grovetide";
         char* argv[] = {program, nullptr};
         ASSERT_TRUE(startPlatform(1, argv));
-        game.timer.sleep = noSleep;
+        skipFrameWait();
         std::string why;
         ASSERT_TRUE(reader_.open(why)) << why;
         // The sound question takes the first press.

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "core/state_handlers.h"
+#include "instrumentation/startup_assets.h"
 #include "screen_test.h"
 
 using namespace testing_support;
@@ -11,7 +12,7 @@ class AssetLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         startHeadless();
-        game.timer.sleep = noSleep;
+        skipFrameWait();
         fixture::writeMedia(media.dir(), 1, 320, 240);
         useMediaDir(media.dir());
     }
@@ -47,8 +48,8 @@ TEST_F(AssetLoadingTest, WithoutTheLoadingPictureLoadingGoesOn) {
 
 TEST_F(AssetLoadingTest, AFontWithoutItsMetricsEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const char* metrics : {"BahamasHeavy22.txt", "chalk14bold.txt", "MaszynaAEG28Bold.txt",
-                                "MaszynaAEG16Bold.txt", "BNJinx100.txt"}) {
+    for (const instrumentation::FontFiles& font : instrumentation::StartupFonts) {
+        const char* metrics = font.metrics;
         SCOPED_TRACE(metrics);
         SetUp();
         remove(metrics);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/game_context.h"
+#include "instrumentation/startup_assets.h"
+#include "support/fixture_files.h"
 #include "support/test_support.h"
 
 namespace fixture {
@@ -22,12 +24,9 @@ void save(SDL_Surface* surface, const std::string& path) {
     SDL_FreeSurface(surface);
 }
 
-// Pictures are written as BMP whatever their name says: the image loader
-// recognises the format by its content.
 void writePicture(const std::string& path, int width, int height, Rgb colour) {
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0xff0000, 0xff00, 0xff, 0);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
-    save(surface, path);
+    if (!testing_support::writeFlatPicture(path, width, height, colour.r, colour.g, colour.b))
+        throw std::runtime_error("cannot write fixture " + path);
 }
 
 // A paletted font image: index 0 (the top-left pixel, hence transparent) as
@@ -115,23 +114,6 @@ std::string levelFileText() {
     return text;
 }
 
-// A silent four-channel module: one empty pattern, played once round.
-std::string moduleText() {
-    std::string mod(20, '\0');                 // title
-    for (int i = 0; i < 31; ++i) {
-        std::string sample(30, '\0');
-        sample[25] = 64;                        // volume
-        sample[29] = 1;                         // repeat length 1 word: no loop
-        mod += sample;
-    }
-    mod += static_cast<char>(1);               // song length
-    mod += static_cast<char>(127);
-    mod += std::string(128, '\0');             // order table: pattern 0
-    mod += "M.K.";
-    mod += std::string(64 * 4 * 4, '\0');      // pattern 0
-    return mod;
-}
-
 struct FontFile {
     const char* image;
     const char* metrics;
@@ -183,9 +165,7 @@ void writeMedia(const std::string& dir, int scale, int width, int height) {
     writePicture(dir + "part.png", 2 * scale * 4, 2 * scale, {250, 250, 250});
     writePicture(dir + "smoke.png", 10 * scale * 4, 10 * scale, {90, 90, 90});
     writePicture(dir + "exit.png", 24 * scale * 4, 24 * scale, {250, 0, 250});
-    for (const char* name : {"enemy_cos2.png", "enemy_zolw.png", "enemy_cos4.png", "enemy.png", "enemy_cos.png",
-                             "enemy_gasienica.png", "enemy_glizda.png", "enemy_pajak.png", "enemy_tugrys.png",
-                             "enemy_zuk.png"})
+    for (const char* name : instrumentation::EnemySheets)
         writePicture(dir + name, 16 * scale * 4, 16 * scale * 4, {200, 0, 0});
 
     const FontFile fonts[] = {
@@ -201,10 +181,8 @@ void writeMedia(const std::string& dir, int scale, int width, int height) {
         writeText(dir + font.metrics, metricsText(font.glyphWidth * scale, font.glyphHeight * scale));
     }
 
-    writeText(dir + "fruits3.mod", moduleText());
-    for (const char* name : {"enemy_in.wav", "dead.wav", "eat.wav", "ja_in.wav", "statistic_o.wav",
-                             "odliczanie.wav", "gameover2.wav", "pelwod2.wav"})
-        writeWave(dir + name);
+    writeText(dir + "fruits3.mod", testing_support::silentModule());
+    for (const char* name : instrumentation::SoundEffects) writeWave(dir + name);
 }
 
 void loadScreenAssets(const std::string& dir) {

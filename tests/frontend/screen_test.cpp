@@ -2,11 +2,9 @@
 
 #include "core/state_handlers.h"
 
-void noSleep(unsigned) {}
-
 void ScreenTest::openScreen(int width, int height, int scale) {
     testing_support::startHeadless(width, height, scale);
-    game.timer.sleep = noSleep;
+    testing_support::skipFrameWait();
     fixture::writeMedia(media.dir(), scale, width, height);
     fixture::loadScreenAssets(media.dir());
 }

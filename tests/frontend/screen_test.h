@@ -30,6 +30,3 @@ protected:
 
     testing_support::TempDir media;
 };
-
-// The frame timer never sleeps in tests; frames are driven one by one.
-void noSleep(unsigned);

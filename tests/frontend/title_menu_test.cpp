@@ -9,6 +9,7 @@
 #include "game/level_setup.h"
 #include "game/play_screen.h"
 #include "screen_test.h"
+#include "support/opening_phases.h"
 
 using namespace testing_support;
 using fixture::pixelIs;
@@ -270,15 +271,8 @@ TEST_F(TitleMenuTest, ContinuedGameFadesInTheMazeAloneAndAppearsInFull) {
     EXPECT_FALSE(sameSurface(target, game.video.screen));
 
     // The appear phases run their whole length; the game's figures stay.
-    std::vector<std::pair<std::string, int>> phases;
-    for (int n = 0; n < 200 && !game.subState.empty(); ++n) {
-        if (phases.empty() || phases.back().first != game.subState) phases.push_back({game.subState, 0});
-        phases.back().second += 1;
-        frame(playFrame);
-    }
-    using Phases = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(phases, (Phases{{"przejscie obrazek", 26}, {"pokaz_enemy", 1}, {"fade_in_enemy", 38},
-                              {"fade_in_ja", 33}}));
+    EXPECT_EQ(playOpening(200), (OpeningPhases{{"przejscie obrazek", 26}, {"pokaz_enemy", 1},
+                                              {"fade_in_enemy", 38}, {"fade_in_ja", 33}}));
     EXPECT_EQ(game.play.score, 4242);
     EXPECT_EQ(game.play.stepCount, 9);
 }

@@ -16,14 +16,6 @@ using namespace testing_support;
 
 namespace {
 
-// The media set the build generates when it is complete, else the fixture.
-bool generatedMediaComplete() {
-    const std::filesystem::path dir = generatedMediaDir();
-    for (const char* name : {"gfx.def", "data.lvl", "MaszynaAEG16Bold.txt", "fruits3.mod", "eat.wav"})
-        if (!std::filesystem::exists(dir / name)) return false;
-    return true;
-}
-
 void tap(SDLKey key) {
     pushKeyDown(key);
     runFrame();
@@ -46,8 +38,9 @@ bool inTitleMenu() { return game.state == "intro" && game.subState == "intro"; }
 
 class TourTest : public ::testing::Test {
 protected:
-    // A copy of the media set, as the game writes its continue file there;
-    // the screen the set was made for, as its configuration says.
+    // A copy of the media set the build generates when it is complete (else
+    // the fixture), as the game writes its continue file there; the screen
+    // the set was made for, as its configuration says.
     void SetUp() override {
         const std::string dir = media.dir();
         if (generatedMediaComplete()) {
@@ -61,7 +54,7 @@ protected:
         const int width = game.screenWidth, height = game.screenHeight, scale = game.scale;
         startHeadless(width, height, scale);
         useMediaDir(dir);
-        game.timer.sleep = noSleep;
+        skipFrameWait();
     }
 
     static void snapshot(const std::string& name) {

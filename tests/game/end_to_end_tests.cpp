@@ -12,6 +12,7 @@
 #include "core/startup.h"
 #include "core/state_handlers.h"
 #include "game/maze_rules.h"
+#include "instrumentation/assets_loaded.h"
 #include "support/test_support.h"
 
 namespace {
@@ -72,12 +73,8 @@ protected:
     void SetUp() override {
         startHeadless(320, 240, 1);
         useMediaDir(generatedMediaDir());
-        // Answer the sound question with A at its first pass.
-        pushButtonDown(12);
-        pushButtonUp(12);
-        loadAssets();
-        drainEvents();
-        game.input.clearKeys();
+        instrumentation::loadAssetsAnsweringYes();
+        // The scripted player's first key counts at once.
         game.input.lockCounter = 0;
     }
     void shot(const std::string& name) {

@@ -4,8 +4,12 @@
 
 #include "core/state_handlers.h"
 #include "game/level_setup.h"
+#include "support/fixture_files.h"
 
 namespace gameplay_test {
+
+using testing_support::silentModule;
+using testing_support::writeFlatPicture;
 
 LevelRecord levelFromPicture(const std::vector<std::string>& rows) {
     LevelRecord level;
@@ -47,15 +51,6 @@ std::string levelFileText(const std::vector<LevelRecord>& levels) {
     return text;
 }
 
-std::string silentModule() {
-    std::string module(1084 + 1024, '\0');
-    module.replace(0, 6, "silent");
-    module[950] = 1;  // song length: one position, pattern 0
-    module[951] = 127;
-    module.replace(1080, 4, "M.K.");
-    return module;
-}
-
 namespace {
 
 SDL_Surface* blankSurface(int width, int height) {
@@ -75,13 +70,6 @@ void giveSurface(sprite& target, int width, int height, int frame) {
     target.imageHeight = height * s;
     target.frameWidth = static_cast<float>((frame ? frame : width) * s);
     target.frameHeight = static_cast<float>((frame ? frame : height) * s);
-}
-
-void writeBmp(const std::string& path, int width, int height, Uint8 r, Uint8 g, Uint8 b) {
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, r, g, b));
-    SDL_SaveBMP(surface, path.c_str());
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -118,13 +106,13 @@ void GameplayTest::startGame(int width, int height, int scale) {
     testing_support::useMediaDir(media->dir());
     for (int n = 1; n <= 7; ++n) {
         const Uint32 c = backgroundColour(n);
-        writeBmp(media->dir() + "back" + std::to_string(n) + ".jpg", 240 * scale, 240 * scale, (c >> 16) & 0xff,
-                 (c >> 8) & 0xff, c & 0xff);
+        writeFlatPicture(media->dir() + "back" + std::to_string(n) + ".jpg", 240 * scale, 240 * scale,
+                         (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
     }
     for (int style = 0; style <= 5; ++style) {
         const Uint8 shade = static_cast<Uint8>(20 + style * 40);
-        writeBmp(media->dir() + "mur" + std::to_string(style) + ".bmp", 256 * scale, 64 * scale, shade, 0, 0);
-        writeBmp(media->dir() + "mur" + std::to_string(style) + "c.bmp", 256 * scale, 16 * scale, 0, shade, 0);
+        writeFlatPicture(media->dir() + "mur" + std::to_string(style) + ".bmp", 256 * scale, 64 * scale, shade, 0, 0);
+        writeFlatPicture(media->dir() + "mur" + std::to_string(style) + "c.bmp", 256 * scale, 16 * scale, 0, shade, 0);
     }
     for (const char* name : {"fruit.mod", "fruits2.mod", "fruits4.mod", "fruits5.mod", "fruits6.mod"})
         media->write(name, silentModule());

@@ -19,8 +19,6 @@ LevelRecord levelFromPicture(const std::vector<std::string>& rows);
 
 // The text of a level file holding these levels (the rest of the 100 empty).
 std::string levelFileText(const std::vector<LevelRecord>& levels);
-// The smallest tracker module the mixer accepts: one silent pattern.
-std::string silentModule();
 
 // Gives every sprite and font image a small blank surface of its sheet size,
 // so that drawing works without the media set.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "core/game_context.h"
@@ -15,18 +14,13 @@
 #include "core/state_handlers.h"
 #include "game/level_setup.h"
 #include "game/play_screen.h"
+#include "instrumentation/assets_loaded.h"
+#include "instrumentation/play_entry.h"
 #include "support/test_support.h"
 
 using namespace testing_support;
 
 namespace {
-
-void noSleep(unsigned) {}
-
-bool generatedMediaComplete() {
-    const std::filesystem::path dir = generatedMediaDir();
-    return std::filesystem::exists(dir / "gfx.def") && std::filesystem::exists(dir / "data.lvl");
-}
 
 // One fingerprint of the screen's pixels, row by row (the pitch's padding left out).
 std::uint64_t screenPrint() {
@@ -55,22 +49,12 @@ protected:
         const auto [width, height] = GetParam();
         startHeadless(width, height, 1);
         useMediaDir(generatedMediaDir());
-        game.timer.sleep = noSleep;
-        pushButtonDown(12);  // "Yes" to the sound question
-        loadAssets();
-        pushButtonUp(12);
-        game.input.poll();
-        drainEvents();
+        skipFrameWait();
+        instrumentation::loadAssetsAnsweringYes();
         setMazeCaching(caching);
         std::srand(1234);
-        game.state = "gra";
-        game.subState = "";
-        game.play.levelIndex = 2;
-        game.play.lives = 9;
-        game.play.score = 0;
+        instrumentation::enterPlay(2);
         game.play.bonusLifeCounter = 0;
-        game.play.quitQuestionOpen = false;
-        setupLevel();
         static const SDLKey Keys[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
         SDLKey held = SDLK_UNKNOWN;
         std::vector<std::uint64_t> prints;

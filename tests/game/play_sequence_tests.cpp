@@ -6,9 +6,13 @@
 #include "frontend/starters.h"
 #include "game/play_sequence.h"
 #include "gameplay_fixture.h"
+#include "support/opening_phases.h"
 
 namespace gameplay_test {
 namespace {
+
+using testing_support::OpeningPhases;
+using testing_support::playOpening;
 
 class PlaySequenceTest : public GameplayTest {
 protected:
@@ -16,16 +20,6 @@ protected:
         GameplayTest::SetUp();
         for (int index = 0; index < 60; ++index)
             game.play.levelStore[index] = levelFromPicture({"P.a.X", ".....", "A...B"});
-    }
-    // Frames spent in each phase until play begins.
-    std::vector<std::pair<std::string, int>> phasesUntilPlay() {
-        std::vector<std::pair<std::string, int>> phases;
-        for (int frame = 0; frame < 500 && !game.subState.empty(); ++frame) {
-            if (phases.empty() || phases.back().first != game.subState) phases.push_back({game.subState, 0});
-            phases.back().second += 1;
-            runFrames(1);
-        }
-        return phases;
     }
 };
 
@@ -51,15 +45,14 @@ TEST_F(PlaySequenceTest, NewGameStartsAtTheChosenLevel) {
 TEST_F(PlaySequenceTest, AppearPhasesLastTheirFrames) {
     game.menuChoice = 100;
     initGame();
-    using Phases = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(phasesUntilPlay(), (Phases{{"przejscie obrazek", 26}, {"pokaz_enemy", 1}, {"fade_in_enemy", 38},
-                                          {"fade_in_ja", 33}}));
+    EXPECT_EQ(playOpening(), (OpeningPhases{{"przejscie obrazek", 26}, {"pokaz_enemy", 1}, {"fade_in_enemy", 38},
+                                            {"fade_in_ja", 33}}));
     // Another frame rate changes the enemies' second and a half, not the player's 33 pictures.
     game.fps = 50;
     game.menuChoice = 100;
     initGame();
-    EXPECT_EQ(phasesUntilPlay(), (Phases{{"przejscie obrazek", 51}, {"pokaz_enemy", 1}, {"fade_in_enemy", 76},
-                                          {"fade_in_ja", 33}}));
+    EXPECT_EQ(playOpening(), (OpeningPhases{{"przejscie obrazek", 51}, {"pokaz_enemy", 1}, {"fade_in_enemy", 76},
+                                            {"fade_in_ja", 33}}));
 }
 
 TEST_F(PlaySequenceTest, EnemiesGetTheirSparklesAndThePoolHasFourteenSlots) {
@@ -92,7 +85,7 @@ TEST_F(PlaySequenceTest, PlayerSparkleStartsAtTheTileCentre) {
 TEST_F(PlaySequenceTest, QuitQuestionPausesEverythingButPopupsAndSparkles) {
     game.menuChoice = 100;
     initGame();
-    phasesUntilPlay();
+    playOpening();
     runFrames(5);
     PlayState& play = game.play;
     play.scorePopups.push_back({10, 10, 150, 3});
@@ -132,7 +125,7 @@ TEST_F(PlaySequenceTest, QuestionOpenedWhileAppearingShowsOnTheFirstPlayFrame) {
     testing_support::pushButtonUp(12);
     EXPECT_TRUE(game.play.quitQuestionOpen);
     EXPECT_EQ(game.subState, "fade_in_enemy");
-    const auto phases = phasesUntilPlay();
+    const auto phases = playOpening();
     EXPECT_EQ(phases.back().first, "fade_in_ja");
     EXPECT_EQ(phases.back().second, 33);
     const int playFrames = game.play.playFrames;

@@ -12,6 +12,7 @@
 #include "game/play_sequence.h"
 #include "gameplay_fixture.h"
 #include "platform/gamepad.h"
+#include "support/opening_phases.h"
 
 namespace gameplay_test {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(StandStillTest, FocusLostWhileTheLevelFadesInStandsTheGameStillOncePlayBe
     nextLevel();
     ASSERT_EQ(game.subState, "przejscie obrazek");
     pushActive(false, SDL_APPINPUTFOCUS);
-    for (int frame = 0; frame < 500 && !game.subState.empty(); ++frame) runFrames(1);
+    testing_support::playOpening();
     ASSERT_EQ(game.subState, "");
     runFrames(1);
     EXPECT_TRUE(game.play.quitQuestionOpen);

@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 constexpr int RunsPerWay = 10;
 constexpr int NeverEnded = 5;
 
-void noSleep(unsigned) {}
-
 bool eventsQueued() {
     SDL_Event peeked[1];
     return SDL_PeepEvents(peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
@@ -76,7 +74,7 @@ TEST(CleanExitProbe, DISABLED_StartAndEnd) {
     char program[] = "./grovetide";
     char* argv[] = {program, nullptr};
     if (!startPlatform(1, argv)) _exit(3);
-    game.timer.sleep = noSleep;
+    skipFrameWait();
     pushButtonDown(12);
     pushButtonUp(12);
     startGame();

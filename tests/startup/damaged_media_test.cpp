@@ -21,8 +21,6 @@ namespace {
 
 constexpr int WentOn = 77;
 
-void noSleep(unsigned) {}
-
 ProbeResult startUpIn(const ProgramFolder& folder) {
     return runProbe(folder.path(), "DamagedMediaProbe.DISABLED_StartUp");
 }
@@ -47,7 +45,7 @@ TEST(DamagedMediaProbe, DISABLED_StartUp) {
     char program[] = "./grovetide";
     char* argv[] = {program, nullptr};
     if (!startPlatform(1, argv)) _exit(3);
-    game.timer.sleep = noSleep;
+    testing_support::skipFrameWait();
     testing_support::pushButtonDown(12);
     testing_support::pushButtonUp(12);
     startGame();

@@ -30,14 +30,13 @@
 #include "core/game_context.h"
 #include "core/startup.h"
 #include "game/continue_file.h"
+#include "instrumentation/dummy_drivers.h"
 #include "program_folder.h"
 
 using namespace startup_test;
 using namespace testing_support;
 
 namespace {
-
-void noSleep(unsigned) {}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool AddressSanitizerRuns = true;
@@ -197,13 +196,12 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
                                                 {{0, Corridor::Short}, {1, Corridor::Deadly}, {59, Corridor::Short}}));
     WorkingFolder inFolder(folder.path());
     // Headless however it is started, unless told otherwise.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    instrumentation::preferDummyDrivers();
 
     char program[] = "./grovetide";
     char* argv[] = {program, nullptr};
     ASSERT_TRUE(startPlatform(1, argv));
-    game.timer.sleep = noSleep;
+    skipFrameWait();
     Monkey monkey(seed);
     // The sound question takes its answer like any other press.
     pushButtonDown(seed % 2 ? 12 : 13);

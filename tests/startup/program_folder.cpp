@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "instrumentation/dummy_drivers.h"
+
 namespace startup_test {
 
 namespace fs = std::filesystem;
@@ -44,8 +46,7 @@ ProbeResult runProbe(const fs::path& folder, const std::string& test,
         dup2(fd, 1);
         dup2(fd, 2);
         setenv("GROVETIDE_PROBE_FOLDER", folder.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        instrumentation::preferDummyDrivers();
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), "--gtest_also_run_disabled_tests",
               static_cast<char*>(nullptr));

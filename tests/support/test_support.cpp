@@ -7,29 +7,21 @@
 #include <fstream>
 #include <random>
 
-#include "core/frame_timer.h"
 #include "core/game_context.h"
-#include "platform/video.h"
+#include "instrumentation/dummy_drivers.h"
+#include "instrumentation/headless_screen.h"
 
 namespace testing_support {
 
 void startHeadless(int width, int height, int scale) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    instrumentation::preferDummyDrivers();
     // Surfaces from an earlier test belong to the old video mode; let go of them
     // before the context forgets them.
-    if (game.video.screen) {
-        freeBackBuffers();
-        for (SDL_Surface*& buffer : game.video.screen2) buffer = nullptr;
-    }
+    instrumentation::dropOldScreenBuffers();
     resetGameContext();
     game.video = Video{};
     game.scale = scale;
-    videoInit("Grovetide", width, height);
-    frameTimerSet(1000 / game.fps);
-    frameTimerStart();
-    game.input.init();
-    game.running = true;
+    instrumentation::openHeadlessScreen(width, height);
     drainEvents();
 }
 
@@ -57,11 +49,11 @@ std::string generatedMediaDir() {
     return result;
 }
 
-void useMediaDir(const std::string& dir) {
-    std::string withSlash = dir;
-    if (!withSlash.empty() && withSlash.back() != '/') withSlash += '/';
-    game.mediaDirString = withSlash;
-    std::snprintf(game.mediaDir, sizeof game.mediaDir, "%s", withSlash.c_str());
+bool generatedMediaComplete() {
+    const std::filesystem::path dir = generatedMediaDir();
+    for (const char* name : {"gfx.def", "data.lvl", "MaszynaAEG16Bold.txt", "fruits3.mod", "eat.wav"})
+        if (!std::filesystem::exists(dir / name)) return false;
+    return true;
 }
 
 TempDir::TempDir() {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "instrumentation/frame_wait.h"
 #include "instrumentation/injected_events.h"
+#include "instrumentation/media_folder.h"
 
 namespace testing_support {
 
@@ -27,8 +29,13 @@ void reopenAudio(const char* driver, const std::string& outputFile = "");
 std::string buildFolder(const char* variable);
 // The media directory the build generated (with a trailing slash).
 std::string generatedMediaDir();
+// Whether the build has generated its media set there (a build without the
+// generator, or one still making it, may not have).
+bool generatedMediaComplete();
 // Points the game's media directory at dir (adds the trailing slash).
-void useMediaDir(const std::string& dir);
+using instrumentation::useMediaDir;
+// Frames driven one by one, the frame timer never sleeping between them.
+using instrumentation::skipFrameWait;
 
 // Events, queued for the following polls (one event per poll).
 using injected::drainEvents;

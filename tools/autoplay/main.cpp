@@ -36,13 +36,14 @@
 #include "core/recording_file.h"
 #include "core/session.h"
 #include "core/startup.h"
+#include "game/level_setup.h"
+#include "instrumentation/dummy_drivers.h"
+#include "instrumentation/frame_wait.h"
 #include "instrumentation/program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void noSleep(unsigned) {}
 
 int usage() {
     std::fprintf(stderr,
@@ -64,15 +65,14 @@ struct Outcome {
 
 // One level in this process, from the game's start-up on; prints its line.
 Outcome playLevel(const CommandLine& options, long maxFrames) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    instrumentation::forceDummyDrivers();
     commandLine = options;
     Outcome outcome;
     if (!openSession(commandLine)) std::exit(2);
     char program[] = "grovetide";
     char* programArgv[] = {program, nullptr};
     if (!startPlatform(1, programArgv)) std::exit(2);
-    game.timer.sleep = noSleep;
+    instrumentation::skipFrameWait();
     startGame();
 
     const int startIndex = options.startLevel - 1;
@@ -229,7 +229,7 @@ int keepWinningRuns(int tries, const fs::path& media, const fs::path& out, int j
 int main(int argc, char** argv) {
     CommandLine options;
     long maxFrames = DefaultMaxFrames;
-    int surveySeeds = 0, keepTries = 0, jobs = 1, firstLevel = 1, lastLevel = 60;
+    int surveySeeds = 0, keepTries = 0, jobs = 1, firstLevel = 1, lastLevel = PlayableLevels;
     fs::path media, out;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -255,15 +255,15 @@ int main(int argc, char** argv) {
     if (!media.empty()) media = fs::absolute(media);
     if (!out.empty()) out = fs::absolute(out);
     if (keepTries > 0) {
-        if (media.empty() || out.empty() || firstLevel < 1 || lastLevel > 60 || firstLevel > lastLevel)
+        if (media.empty() || out.empty() || firstLevel < 1 || lastLevel > PlayableLevels || firstLevel > lastLevel)
             return usage();
         return keepWinningRuns(keepTries, media, out, jobs, firstLevel, lastLevel);
     }
     if (surveySeeds > 0) {
-        if (media.empty() || firstLevel < 1 || lastLevel > 60 || firstLevel > lastLevel) return usage();
+        if (media.empty() || firstLevel < 1 || lastLevel > PlayableLevels || firstLevel > lastLevel) return usage();
         return survey(surveySeeds, media, jobs, firstLevel, lastLevel);
     }
-    if (options.startLevel < 1 || options.startLevel > 60 || options.startSkill < 0 || !options.seedGiven)
+    if (options.startLevel < 1 || options.startLevel > PlayableLevels || options.startSkill < 0 || !options.seedGiven)
         return usage();
     const Outcome outcome = playLevel(options, maxFrames);
     // Straight out: the game's exit handler would start the handheld's launcher.

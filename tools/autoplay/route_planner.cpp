@@ -13,18 +13,16 @@
 namespace {
 
 constexpr int Side = 17;  // tiles 1..15 and the border around them
-constexpr int TilePixels = 16;
 constexpr int TouchPixels = 12;  // boxes of 12 touch when 12 apart
 constexpr int FramesPerTile = 8;
 constexpr double Never = 1e9;
 
-const char* const Directions[4] = {"left", "right", "up", "down"};
-const int StepCol[4] = {-1, 1, 0, 0};
-const int StepRow[4] = {0, 0, -1, 1};
+// The game's four ways to walk: left, right, up, down.
+const Direction* const* const Directions = WalkingDirections;
 
 int directionIndex(const std::string& name) {
     for (int d = 0; d < 4; ++d) {
-        if (name == Directions[d]) return d;
+        if (name == Directions[d]->name) return d;
     }
     return -1;
 }
@@ -32,7 +30,7 @@ int directionIndex(const std::string& name) {
 using Grid = std::vector<double>;
 int at(int col, int row) { return col * Side + row; }
 
-bool open(int col, int row, int d) { return canMove(col, row, Directions[d]); }
+bool open(int col, int row, int d) { return canMove(col, row, Directions[d]->name); }
 int reverse(int d) { return d ^ 1; }  // left<->right, up<->down
 
 // Pixel distance along the maze from the enemy's place to every tile, then
@@ -60,12 +58,12 @@ void addEnemyThreat(const PlayState& play, int i, Grid& threat) {
     };
     Grid near(Side * Side, Never);
     if (d >= 0 && off > 0) {
-        reach(e.col + StepCol[d], e.row + StepRow[d], d, tile - off);
+        reach(e.col + Directions[d]->dCol, e.row + Directions[d]->dRow, d, tile - off);
         near[at(e.col, e.row)] = off;  // the tile it is leaving is close now, and only now
     } else if (d >= 0) {
         // It has just chosen: it leaves its tile that way.
         near[at(e.col, e.row)] = 0;
-        reach(e.col + StepCol[d], e.row + StepRow[d], d, tile);
+        reach(e.col + Directions[d]->dCol, e.row + Directions[d]->dRow, d, tile);
     } else {
         reach(e.col, e.row, 4, 0);
     }
@@ -92,7 +90,7 @@ void addEnemyThreat(const PlayState& play, int i, Grid& threat) {
             }
         }
         for (int k = 0; k < 4; ++k) {
-            if (choices[k]) reach(col + StepCol[k], row + StepRow[k], k, here + tile);
+            if (choices[k]) reach(col + Directions[k]->dCol, row + Directions[k]->dRow, k, here + tile);
         }
     }
     for (int cell = 0; cell < Side * Side; ++cell) {
@@ -106,8 +104,7 @@ void addEnemyThreat(const PlayState& play, int i, Grid& threat) {
 
 bool isTarget(const PlayState& play, int col, int row) {
     if (play.fruitsLeft > 0) {
-        const int code = play.maze[col][row];
-        return code >= 100 && code <= 115;
+        return isFruit(play.maze[col][row]);
     }
     const LevelSlot& exit = play.levelStore[play.levelIndex].slots[1];
     return col == exit.col && row == exit.row;
@@ -141,8 +138,8 @@ std::string RoutePlanner::nextStep(const PlayState& play) {
             const int col = cell / Side, row = cell % Side;
             if (cell != start && isTarget(play, col, row)) return first[cell];
             for (int k = 0; k < 4; ++k) {
-                if (!canMove(col, row, Directions[k])) continue;
-                const int next = at(col + StepCol[k], row + StepRow[k]);
+                if (!canMove(col, row, Directions[k]->name)) continue;
+                const int next = at(col + Directions[k]->dCol, row + Directions[k]->dRow);
                 if (steps[next] >= 0) continue;
                 const int arrival = (steps[cell] + 1) * FramesPerTile;
                 if (careful && !safe(next, arrival)) continue;
@@ -158,7 +155,7 @@ std::string RoutePlanner::nextStep(const PlayState& play) {
     if (step < 0 && framesWaiting_ > patience) step = search(false);
     if (step >= 0) {
         framesWaiting_ = 0;
-        return Directions[step];
+        return Directions[step]->name;
     }
     ++framesWaiting_;
 
@@ -167,14 +164,14 @@ std::string RoutePlanner::nextStep(const PlayState& play) {
     double best = threat[here];
     int bestStep = -1;
     for (int k = 0; k < 4; ++k) {
-        if (!canMove(p.col, p.row, Directions[k])) continue;
-        const int next = at(p.col + StepCol[k], p.row + StepRow[k]);
+        if (!canMove(p.col, p.row, Directions[k]->name)) continue;
+        const int next = at(p.col + Directions[k]->dCol, p.row + Directions[k]->dRow);
         const double slack = threat[next] - FramesPerTile;
         if (slack > best + 2) {
             best = slack;
             bestStep = k;
         }
     }
-    if (bestStep >= 0 && threat[here] < 2 * FramesPerTile + margin) return Directions[bestStep];
+    if (bestStep >= 0 && threat[here] < 2 * FramesPerTile + margin) return Directions[bestStep]->name;
     return "";
 }

@@ -26,17 +26,25 @@
 #include "core/media_paths.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
-#include "game/level_setup.h"
 #include "game/play_screen.h"
 #include "game/statistics.h"
 #include "instrumentation/allocation_counter.h"
+#include "instrumentation/assets_loaded.h"
+#include "instrumentation/busiest_level.h"
+#include "instrumentation/busy_play.h"
+#include "instrumentation/dummy_drivers.h"
+#include "instrumentation/headless_screen.h"
 #include "instrumentation/injected_events.h"
+#include "instrumentation/media_folder.h"
+#include "instrumentation/play_entry.h"
+#include "instrumentation/startup_assets.h"
 
 namespace {
 
 using injected::drainEvents;
 using injected::pushKeyDown;
 using injected::pushKeyUp;
+using instrumentation::inPlayPhase;
 using Clock = std::chrono::steady_clock;
 
 double microsSince(Clock::time_point start) {
@@ -118,52 +126,11 @@ private:
 
 RandomWalker walker;
 
-int enemiesIn(int levelIndex) {
-    int count = 0;
-    for (int i = 0; i < EnemySlots; ++i) {
-        const int kind = game.play.levelStore[levelIndex].slots[i + 2].kind;
-        if (kind >= 1 && kind <= EnemyKinds) ++count;
-    }
-    return count;
-}
-
-// The first playable level with the most enemies.
-int busiestLevel() {
-    int best = 0;
-    for (int level = 0; level < 59; ++level) {
-        if (enemiesIn(level) > enemiesIn(best)) best = level;
-    }
-    return best;
-}
-
-// Straight into the play phase of a level, as if its opening had just ended.
+// Play entered afresh, with no walking key left held. The walker's key goes
+// up after the entry drained the queue, so the next frame's poll sees it.
 void enterPlay(int levelIndex) {
-    drainEvents();
+    instrumentation::enterPlay(levelIndex);
     walker.release();
-    game.state = "gra";
-    game.subState = "";
-    PlayState& play = game.play;
-    play.levelIndex = levelIndex;
-    play.lives = 9;
-    play.score = 0;
-    play.quitQuestionOpen = false;
-    setupLevel();
-    game.input.clearKeys();
-    game.input.clearClick();
-}
-
-bool inPlayPhase() { return game.state == "gra" && game.subState.empty() && !game.play.quitQuestionOpen; }
-
-// A pop-up for every fruit kind eaten lately: keeps a handful alive at once.
-void keepPopups() {
-    PlayState& play = game.play;
-    if (play.scorePopups.size() < 6 && play.playFrames % 5 == 0) {
-        ScorePopup popup;
-        popup.x = static_cast<float>((std::rand() % 200) * game.scale);
-        popup.y = static_cast<float>((std::rand() % 200) * game.scale);
-        popup.value = 100 * (1 + std::rand() % 9);
-        play.scorePopups.push_back(popup);
-    }
 }
 
 Situation titleMenu() {
@@ -197,19 +164,11 @@ Situation playing(int level) {
 Situation busy(int level) {
     return {"busy",
             [level] {
-                enterPlay(level);
-                game.play.fruitsLeft = 0;
+                instrumentation::startBusyPlay(level);
+                walker.release();
             },
             [level] {
-                if (!inPlayPhase()) {
-                    enterPlay(level);
-                    game.play.fruitsLeft = 0;
-                }
-                PlayState& play = game.play;
-                play.lives = 9;
-                // Keep the countdown running: never let it reach its end.
-                if (play.exitCountdown > 0 && play.exitCountdown < 30) play.exitCountdown += 200;
-                keepPopups();
+                if (instrumentation::keepPlayBusy(level)) walker.release();
                 walker.step();
             }};
 }
@@ -304,20 +263,10 @@ Figures measurePaced(const Situation& situation, double seconds) {
     return figures;
 }
 
-// The picture files start-up decodes, in its order.
-const char* const StartupPictures[] = {
-    "loading.jpg", "pelwod.jpg", "fruits.png", "ja.png", "ja_in.png", "part2.bmp", "part.png", "smoke.png",
-    "exit.png", "enemy_cos2.png", "enemy_zolw.png", "enemy_cos4.png", "enemy.png", "enemy_cos.png",
-    "enemy_gasienica.png", "enemy_glizda.png", "enemy_pajak.png", "enemy_tugrys.png", "enemy_zuk.png",
-    "back_x1.jpg", "BahamasHeavy22.png", "chalk14bold.bmp", "MaszynaAEG28Bold.bmp", "MaszynaAEG16Bold.bmp",
-    "BNJinx100.bmp", "tytulowa.jpg", "code.jpg", "level_stats.jpg", "level_stats2.png", "level_stats3.png",
-    "level_stats4.jpg",
-};
-
 // SDL_image alone: each of those files read and decoded, nothing else.
 double decodeOnlyMicros() {
     const auto start = Clock::now();
-    for (const char* name : StartupPictures) {
+    for (const char* name : instrumentation::StartupPictures) {
         SDL_Surface* image = nullptr;
         if (game.pack.entryCount != 0) {
             size_t size = 0;
@@ -340,16 +289,9 @@ double decodeOnlyMicros() {
 // Start-up to the sound question: every asset loaded, the question drawn once
 // (a queued Return answers it in its first frame).
 double startupMicros() {
-    drainEvents();
-    pushKeyDown(SDLK_RETURN);
     const auto start = Clock::now();
-    loadAssets();
-    const double micros = microsSince(start);
-    pushKeyUp(SDLK_RETURN);
-    game.input.poll();
-    drainEvents();
-    game.input.clearKeys();
-    return micros;
+    instrumentation::loadAssetsAnsweringYes();
+    return microsSince(start);
 }
 
 void report(const Figures& figures, const Figures& floor) {
@@ -398,20 +340,13 @@ bool parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) return 2;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-
-    game.mediaDirString = options.media;
-    std::snprintf(game.mediaDir, sizeof game.mediaDir, "%s", options.media.c_str());
+    instrumentation::preferDummyDrivers();
+    instrumentation::useMediaDir(options.media);
     readConfig();
     setMazeCaching(options.mazeCache);
 
     const auto startupBegin = Clock::now();
-    videoInit("Grovetide", game.screenWidth, game.screenHeight);
-    frameTimerSet(1000 / game.fps);
-    frameTimerStart();
-    game.running = true;
-    game.input.init();
+    instrumentation::openHeadlessScreen(game.screenWidth, game.screenHeight);
     const double platformMicros = microsSince(startupBegin);
     std::vector<double> startups{startupMicros()};
     std::srand(options.seed);
@@ -433,8 +368,8 @@ int main(int argc, char** argv) {
                 platformMicros / 1000, startupMedian / 1000, first / 1000, decodeMedian / 1000,
                 decodeMedian > 0 ? startupMedian / decodeMedian : 0);
 
-    const int level = options.level >= 0 ? options.level : busiestLevel();
-    std::printf("level %d (%d enemies)\n", level + 1, enemiesIn(level));
+    const int level = options.level >= 0 ? options.level : instrumentation::busiestLevel();
+    std::printf("level %d (%d enemies)\n", level + 1, instrumentation::enemiesIn(level));
 
     std::vector<Situation> situations;
     std::string list = options.states + ",";

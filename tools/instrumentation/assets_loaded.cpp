@@ -1,0 +1,19 @@
+#include "instrumentation/assets_loaded.h"
+
+#include "core/game_context.h"
+#include "core/state_handlers.h"
+#include "instrumentation/injected_events.h"
+
+namespace instrumentation {
+
+void loadAssetsAnsweringYes() {
+    injected::drainEvents();
+    injected::pushKeyDown(SDLK_RETURN);
+    loadAssets();
+    injected::pushKeyUp(SDLK_RETURN);
+    game.input.poll();
+    injected::drainEvents();
+    game.input.clearKeys();
+}
+
+}  // namespace instrumentation

@@ -1,0 +1,25 @@
+#include "instrumentation/headless_screen.h"
+
+#include "core/frame_timer.h"
+#include "core/game_context.h"
+#include "platform/video.h"
+
+namespace instrumentation {
+
+void dropOldScreenBuffers() {
+    if (!game.video.screen) return;
+    freeBackBuffers();
+    for (SDL_Surface*& buffer : game.video.screen2) buffer = nullptr;
+}
+
+void openHeadlessScreen(int width, int height) {
+    dropOldScreenBuffers();
+    videoInit("Grovetide", width, height);
+    // The input state's key lock is measured in frames of this rate.
+    frameTimerSet(1000 / game.fps);
+    frameTimerStart();
+    game.input.init();
+    game.running = true;
+}
+
+}  // namespace instrumentation
