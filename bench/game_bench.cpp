@@ -132,7 +132,7 @@ void LevelSetup(benchmark::State& state) {
     for (auto _ : state) {
         game.play.levelIndex = level;
         setupLevel();
-        level = (level + 7) % 60;
+        level = (level + 7) % PlayableLevels;
     }
 }
 

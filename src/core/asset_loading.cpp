@@ -59,7 +59,7 @@ void loadAssets() {
     sprites.title.y = 0;
     sprites.title.Blit();
     flip();
-    SDL_FillRect(game.video.screen, nullptr, mapRgb(0, 255, 255));
+    fillScreen(mapRgb(0, 255, 255));
 
     loadPicture(sprites.logo, "pelwod.jpg");
 

@@ -1,14 +1,13 @@
 #include "core/frame_timer.h"
 
-#include <SDL.h>
-
 #include "core/game_context.h"
+#include "platform/clock.h"
 
 namespace {
-unsigned ticksNow() { return game.timer.getTicks ? game.timer.getTicks() : SDL_GetTicks(); }
+unsigned ticksNow() { return game.timer.getTicks ? game.timer.getTicks() : clockTicks(); }
 void sleepFor(unsigned ms) {
     if (game.timer.sleep) game.timer.sleep(ms);
-    else SDL_Delay(ms);
+    else clockSleep(ms);
 }
 }  // namespace
 

@@ -6,9 +6,9 @@
 struct FrameTimer {
     unsigned framePeriod = 40;   // ms per frame
     int timerFps = 25;           // 1000 / framePeriod, in single precision
-    unsigned nextDeadline = 0;   // SDL ticks at which the current frame ends
-    unsigned (*getTicks)() = nullptr;   // null: SDL_GetTicks
-    void (*sleep)(unsigned ms) = nullptr; // null: SDL_Delay
+    unsigned nextDeadline = 0;   // clock ticks at which the current frame ends
+    unsigned (*getTicks)() = nullptr;   // null: clockTicks
+    void (*sleep)(unsigned ms) = nullptr; // null: clockSleep
 };
 
 void frameTimerSet(unsigned period);

@@ -1,13 +1,11 @@
 #include "core/media_paths.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "core/game_context.h"
 #include "core/number_reader.h"
-#include "core/shared_helpers.h"
+#include "platform/error_text.h"
 
 namespace {
 
@@ -103,7 +101,7 @@ bool readConfigFile(const char* path, ScreenConfig& out, std::string& problem) {
 bool readConfig() {
     char path[256];
     if (!buildMediaPath(path, game.mediaDir, "config.tll")) {
-        useFallbackScreen("config.tll", SDL_GetError());
+        useFallbackScreen("config.tll", errorText());
         return false;
     }
     ScreenConfig config;

@@ -1,11 +1,11 @@
 #pragma once
 // Fingerprints of a game for comparing two plays of the same session: one of
 // everything that decides what happens next, one of what was on the screen.
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/video.h"
 
 // A 64-bit hash fed a machine word at a time: a screen of 150 KB a frame
 // must cost next to nothing. Four lanes run side by side so that the

@@ -16,11 +16,11 @@
 //
 // Frames count from 0 at the first input poll of the program, the sound
 // question's included. Events are in the order they were taken.
-#include <SDL.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "platform/recorded_event.h"
 
 struct RecordedEvent {
     unsigned frame = 0;

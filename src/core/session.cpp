@@ -1,7 +1,5 @@
 #include "core/session.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +10,7 @@
 #include "core/recording_file.h"
 #include "game/continue_file.h"
 #include "game/token_reader.h"
+#include "platform/clock.h"
 #include "platform/event_source.h"
 
 namespace {
@@ -144,7 +143,7 @@ bool beginSession() {
         rec.width = game.screenWidth;
         rec.height = game.screenHeight;
         const CommandLine& options = commandLine;
-        rec.seed = options.seedGiven ? options.seed : SDL_GetTicks();
+        rec.seed = options.seedGiven ? options.seed : clockTicks();
         if (s.mode == Mode::Record) {
             keepStartSave(rec);
             s.writer.writeHeader(rec);

@@ -6,6 +6,3 @@ const char* numberText(int value);
 bool boxesOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
 // Stores the music and effects volumes (0..128) chosen by the sound question.
 void setAudioLevels(int musicVolume, int effectsVolume);
-// SDL_SetError with the full printf syntax and long texts: SDL 1.2 itself
-// knows only a few conversions and cuts every piece at 127 characters.
-void setErrorText(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,324 +1,20 @@
 // Drawing the play screen. Everything that moves or changes is redrawn every
-// frame; the maze's walls stay composed between frames (see MazeCache).
+// frame; the maze's walls stay composed between frames (game/maze_cache.cpp).
 #include "game/play_screen.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <vector>
 
 #include "core/game_context.h"
 #include "core/screen_layout.h"
 #include "core/shared_helpers.h"
 #include "game/enemies.h"
 #include "game/maze_rules.h"
-#include "platform/blit565.h"
-
-namespace {
-// The panel's place depends on the screen's layout.
-void placeHudPanel() {
-    const int s = game.scale;
-    sprite& panel = game.sprites.hudPanel;
-    switch (screenLayout()) {
-        case ScreenLayout::Handheld: panel.x = static_cast<float>(240 * s); panel.y = 0; break;
-        case ScreenLayout::Wide: panel.x = 0; panel.y = 0; break;
-        case ScreenLayout::Other: panel.x = 0; panel.y = static_cast<float>(240 * s); break;
-    }
-}
-}  // namespace
-
-void drawHudPanel() {
-    placeHudPanel();
-    game.sprites.hudPanel.Blit();
-}
-
-namespace {
-
-// The panel, the level picture, the walls, their shadows and the fruits change
-// only with the level or when a fruit is eaten, yet they are most of what a
-// play frame draws. They are composed into a surface of the screen's own
-// format and copied to the screen in one go each frame. The screen ends up
-// the same as when each frame draws them in the usual column-by-column order:
-// every wall and shadow drawn after a tile in that order lies right of it or
-// below it, so none reaches a fruit's tile, and a fruit blends onto the same
-// pixels whether the walls after it are drawn yet or not. An eaten fruit's
-// tile is put back from a second surface that holds everything but the fruits.
-struct MazeCache {
-    bool enabled = true;
-    SDL_Surface* still = nullptr;    // panel, level picture, walls, shadows
-    SDL_Surface* surface = nullptr;  // the same with the fruits
-    bool usable = false;
-    // What the surfaces were composed from.
-    SDL_Surface* screen = nullptr;
-    unsigned loadCount = 0;
-    int scale = 0, width = 0, height = 0, boardX = 0, boardY = 0;
-    SDL_Surface* pictures[5] = {};
-    float frameSizes[5][2] = {};
-    int wallCode[18][18] = {};
-    int wallLook[18][18] = {};
-    int fruitCode[18][18] = {};
-    // The screen areas the composition decides completely: the panel and the
-    // level picture, both opaque.
-    SDL_Rect areas[2] = {};
-};
-
-MazeCache mazeCache;
-
-void drawWall(int code, int variant, int x, int y) {
-    const int s = game.scale;
-    sprite& walls = game.sprites.walls;
-    sprite& shadows = game.sprites.wallShadows;
-    // Wall 16 uses the first shape of the sheet.
-    const int shape = code == 16 ? 0 : code;
-    shadows.x = static_cast<float>(x + 2 * s);
-    shadows.y = static_cast<float>(y + 2 * s);
-    shadows.Alpha(192);
-    shadows.ChooseBlit(shape);
-    walls.x = static_cast<float>(x);
-    walls.y = static_cast<float>(y);
-    walls.ChooseBlit(shape + variant);
-}
-
-void drawFruit(int code, int x, int y) {
-    sprite& fruits = game.sprites.fruits;
-    fruits.x = static_cast<float>(x);
-    fruits.y = static_cast<float>(y);
-    fruits.ChooseBlit(fruitKind(code));
-}
-
-void drawLevelPicture() {
-    sprite& background = game.sprites.background;
-    background.x = static_cast<float>(game.boardX);
-    background.y = static_cast<float>(game.boardY);
-    background.Blit();
-}
-
-// Everything in the drawing order, nothing kept.
-void drawMazeSceneDirectly() {
-    const PlayState& play = game.play;
-    drawHudPanel();
-    drawLevelPicture();
-    for (int col = 1; col <= 15; ++col) {
-        for (int row = 1; row <= 15; ++row) {
-            const int code = play.maze[col][row];
-            if (isWall(code)) drawWall(code, play.wallVariant[col][row], tileScreenX(col), tileScreenY(row));
-            else if (isFruit(code)) drawFruit(code, tileScreenX(col), tileScreenY(row));
-        }
-    }
-}
-
-sprite* const* cachedSprites() {
-    static sprite* const list[5] = {&game.sprites.hudPanel, &game.sprites.background, &game.sprites.walls,
-                                    &game.sprites.wallShadows, &game.sprites.fruits};
-    return list;
-}
-
-// Whether the still part (everything but the fruits) is as composed.
-bool stillPartMatches() {
-    const MazeCache& cache = mazeCache;
-    if (!cache.surface || cache.screen != game.video.screen || cache.loadCount != spriteLoadCount ||
-        cache.scale != game.scale || cache.width != game.screenWidth || cache.height != game.screenHeight ||
-        cache.boardX != game.boardX || cache.boardY != game.boardY)
-        return false;
-    sprite* const* list = cachedSprites();
-    for (int i = 0; i < 5; ++i) {
-        if (cache.pictures[i] != list[i]->surface || cache.frameSizes[i][0] != list[i]->frameWidth ||
-            cache.frameSizes[i][1] != list[i]->frameHeight)
-            return false;
-    }
-    const PlayState& play = game.play;
-    for (int col = 1; col <= 15; ++col) {
-        for (int row = 1; row <= 15; ++row) {
-            const int code = play.maze[col][row];
-            const int wall = isWall(code) ? code : 0;
-            if (cache.wallCode[col][row] != wall) return false;
-            if (wall && cache.wallLook[col][row] != play.wallVariant[col][row]) return false;
-        }
-    }
-    return true;
-}
-
-SDL_Rect makeRect(int x, int y, int w, int h) {
-    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(std::max(0, w)),
-                    static_cast<Uint16>(std::max(0, h))};
-}
-
-// The part of rectangle r on the screen.
-SDL_Rect onScreen(int x, int y, int w, int h) {
-    const SDL_Rect& clip = game.video.screen->clip_rect;
-    const int left = std::max<int>(x, clip.x), top = std::max<int>(y, clip.y);
-    const int right = std::min<int>(x + w, clip.x + clip.w), bottom = std::min<int>(y + h, clip.y + clip.h);
-    if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
-    return makeRect(left, top, right - left, bottom - top);
-}
-
-bool inside(const SDL_Rect& r, const SDL_Rect& area) {
-    return r.w == 0 || r.h == 0 ||
-           (r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w && r.y + r.h <= area.y + area.h);
-}
-
-// Whether rectangle r lies within the union of areas a and b: the strips of r
-// outside a must each lie within b.
-bool covered(const SDL_Rect& r, const SDL_Rect& a, const SDL_Rect& b) {
-    if (inside(r, a) || inside(r, b)) return true;
-    const int left = r.x, top = r.y, right = r.x + r.w, bottom = r.y + r.h;
-    const int aLeft = std::clamp<int>(a.x, left, right), aRight = std::clamp<int>(a.x + a.w, left, right);
-    const int aTop = std::clamp<int>(a.y, top, bottom), aBottom = std::clamp<int>(a.y + a.h, top, bottom);
-    if (aLeft >= aRight || aTop >= aBottom) return false;
-    return inside(makeRect(left, top, right - left, aTop - top), b) &&
-           inside(makeRect(left, aBottom, right - left, bottom - aBottom), b) &&
-           inside(makeRect(left, aTop, aLeft - left, aBottom - aTop), b) &&
-           inside(makeRect(aRight, aTop, right - aRight, aBottom - aTop), b);
-}
-
-bool opaque(const sprite& picture) {
-    return picture.surface && (picture.surface->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == 0;
-}
-
-bool copyRect(SDL_Surface* from, SDL_Rect area, SDL_Surface* to) {
-    if (area.w == 0 || area.h == 0) return true;
-    SDL_Rect target = area;
-    return blitSurface(from, &area, to, &target) == 0;
-}
-
-// Brings a tile of the fruit layer up to date: the still picture, then the
-// fruit the maze now holds there, if any.
-void redrawFruitTile(int col, int row) {
-    MazeCache& cache = mazeCache;
-    const int code = game.play.maze[col][row];
-    const int tile = TilePixels * game.scale;
-    copyRect(cache.still, onScreen(tileScreenX(col), tileScreenY(row), tile, tile), cache.surface);
-    if (isFruit(code)) {
-        SDL_Surface* screen = game.video.screen;
-        game.video.screen = cache.surface;
-        drawFruit(code, tileScreenX(col), tileScreenY(row));
-        game.video.screen = screen;
-    }
-    cache.fruitCode[col][row] = isFruit(code) ? code : 0;
-}
-
-// Composes the maze, if the panel and the level picture between them cover
-// every tile and every shadow; otherwise a shadow would be drawn over whatever
-// the screen held before, which no copy can repeat.
-void composeMazeCache() {
-    MazeCache& cache = mazeCache;
-    const PlayState& play = game.play;
-    const int s = game.scale;
-    SDL_Surface* screen = game.video.screen;
-
-    cache.usable = false;
-    cache.screen = screen;
-    cache.loadCount = spriteLoadCount;
-    cache.scale = game.scale;
-    cache.width = game.screenWidth;
-    cache.height = game.screenHeight;
-    cache.boardX = game.boardX;
-    cache.boardY = game.boardY;
-    sprite* const* list = cachedSprites();
-    for (int i = 0; i < 5; ++i) {
-        cache.pictures[i] = list[i]->surface;
-        cache.frameSizes[i][0] = list[i]->frameWidth;
-        cache.frameSizes[i][1] = list[i]->frameHeight;
-    }
-    for (int col = 0; col < 18; ++col) {
-        for (int row = 0; row < 18; ++row) {
-            const int code = play.maze[col][row];
-            const bool inMaze = isMazeTile(col, row);
-            cache.wallCode[col][row] = inMaze && isWall(code) ? code : 0;
-            cache.wallLook[col][row] = play.wallVariant[col][row];
-            cache.fruitCode[col][row] = 0;
-        }
-    }
-
-    const sprite& panel = game.sprites.hudPanel;
-    const sprite& background = game.sprites.background;
-    if (!screen || !opaque(panel) || !opaque(background)) return;
-    placeHudPanel();
-    cache.areas[0] = onScreen(static_cast<int>(panel.x), static_cast<int>(panel.y), panel.surface->w, panel.surface->h);
-    cache.areas[1] = onScreen(game.boardX, game.boardY, background.surface->w, background.surface->h);
-    const int tile = TilePixels * s;
-    for (int col = 1; col <= 15; ++col) {
-        for (int row = 1; row <= 15; ++row) {
-            const SDL_Rect place = onScreen(tileScreenX(col), tileScreenY(row), tile, tile);
-            const SDL_Rect shadow = onScreen(tileScreenX(col) + 2 * s, tileScreenY(row) + 2 * s, tile, tile);
-            if (!covered(place, cache.areas[0], cache.areas[1])) return;
-            if (cache.wallCode[col][row] && !covered(shadow, cache.areas[0], cache.areas[1])) return;
-        }
-    }
-
-    for (SDL_Surface** layer : {&cache.still, &cache.surface}) {
-        SDL_Surface*& kept = *layer;
-        if (kept && (kept->w != screen->w || kept->h != screen->h ||
-                     kept->format->BitsPerPixel != screen->format->BitsPerPixel)) {
-            SDL_FreeSurface(kept);
-            kept = nullptr;
-        }
-        if (!kept) kept = SDL_DisplayFormat(screen);
-        if (!kept) return;
-    }
-
-    // The same drawing as ever, aimed at the cache instead of the screen.
-    game.video.screen = cache.still;
-    drawHudPanel();
-    drawLevelPicture();
-    for (int col = 1; col <= 15; ++col) {
-        for (int row = 1; row <= 15; ++row) {
-            if (cache.wallCode[col][row])
-                drawWall(cache.wallCode[col][row], cache.wallLook[col][row], tileScreenX(col), tileScreenY(row));
-        }
-    }
-    game.video.screen = screen;
-    for (const SDL_Rect& area : cache.areas) copyRect(cache.still, area, cache.surface);
-    for (int col = 1; col <= 15; ++col) {
-        for (int row = 1; row <= 15; ++row) {
-            if (isFruit(play.maze[col][row])) redrawFruitTile(col, row);
-        }
-    }
-    cache.usable = true;
-}
-
-}  // namespace
-
-void setMazeCaching(bool enabled) {
-    for (SDL_Surface* layer : {mazeCache.still, mazeCache.surface}) {
-        if (layer) SDL_FreeSurface(layer);
-    }
-    mazeCache = MazeCache{};
-    mazeCache.enabled = enabled;
-}
-
-void drawMazeScene() {
-    if (!mazeCache.enabled || !game.video.screen) {
-        drawMazeSceneDirectly();
-        return;
-    }
-    if (!stillPartMatches()) composeMazeCache();
-    if (!mazeCache.usable) {
-        drawMazeSceneDirectly();
-        return;
-    }
-    const PlayState& play = game.play;
-    for (int col = 1; col <= 15; ++col) {
-        for (int row = 1; row <= 15; ++row) {
-            const int code = play.maze[col][row];
-            if (mazeCache.fruitCode[col][row] != (isFruit(code) ? code : 0)) redrawFruitTile(col, row);
-        }
-    }
-    // The pictures are left where the drawing itself would leave them.
-    placeHudPanel();
-    game.sprites.background.x = static_cast<float>(game.boardX);
-    game.sprites.background.y = static_cast<float>(game.boardY);
-    for (const SDL_Rect& area : mazeCache.areas) {
-        if (!copyRect(mazeCache.surface, area, game.video.screen)) std::fputs("Blit error: sprite::Blit()\n", stderr);
-    }
-}
+#include "game/player.h"
 
 void drawPlayer() {
-    PlayState& play = game.play;
-    Player& player = play.player;
-    if (player.blink > 0) {
-        // The blinking is frozen while the game is paused.
-        if (!play.quitQuestionOpen) player.blink -= 1;
-        if (player.blink % 4 != 1) return;
-    }
+    const Player& player = game.play.player;
+    // A blinking figure shows in one frame of four, by the count this frame ends with.
+    if (player.blink > 0 && blinkAfterThisFrame() % 4 != 1) return;
     sprite& figure = game.sprites.player;
     figure.x = static_cast<float>(tileScreenX(player.col) + player.offsetX);
     figure.y = static_cast<float>(tileScreenY(player.row) + player.offsetY);
@@ -338,26 +34,14 @@ void drawEnemies() {
 }
 
 void drawHud() {
-    PlayState& play = game.play;
-    InputState& input = game.input;
+    const PlayState& play = game.play;
     const int s = game.scale;
 
+    // The quit question's "X" (see onQuitButton).
     BitmapFont& button = game.fonts.text;
     button.variant = 0;
     button.y = 0;
     button.DrawText("X", 2, 0, 0);
-    // Start (505) is left out on purpose: it must not pause the game.
-    if (!play.quitQuestionOpen &&
-        (button.HitTest(input.clickX, input.clickY) || input.key(CODE_L) || input.key(CODE_R) ||
-         input.key(CODE_A) || input.key(CODE_B) || input.key(CODE_X) || input.key(CODE_Y) ||
-         input.key(CODE_ESCAPE) || play.pauseWanted)) {
-        input.lock();
-        // Escape held on does not answer the question it opened.
-        input.forgetKey(CODE_ESCAPE);
-        game.menuChoice = 0;
-        play.quitQuestionOpen = true;
-        play.pauseWanted = false;
-    }
 
     BitmapFont& hud = game.fonts.hud;
     auto put = [&](int x, int y, const char* text) {
@@ -379,17 +63,12 @@ void drawHud() {
 }
 
 void drawScorePopups() {
-    std::vector<ScorePopup>& popups = game.play.scorePopups;
+    const std::vector<ScorePopup>& popups = game.play.scorePopups;
     BitmapFont& font = game.fonts.popup;
-    const float drift = 0.5f * static_cast<float>(game.scale);
     for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
         font.x = popup->x;
         font.y = popup->y;
         font.Alpha(popup->alpha);
         font.DrawText(numberText(popup->value), 0, 0, 0);
-        popup->x += drift;
-        popup->y += drift;
-        popup->alpha -= 4;
     }
-    std::erase_if(popups, [](const ScorePopup& popup) { return popup.alpha <= 3; });
 }

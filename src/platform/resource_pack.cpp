@@ -10,7 +10,7 @@
 
 #include "core/media_paths.h"
 #include "core/number_reader.h"
-#include "core/shared_helpers.h"
+#include "platform/error_text.h"
 
 namespace {
 

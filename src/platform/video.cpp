@@ -206,6 +206,8 @@ Uint32 mapRgb(int r, int g, int b) {
                       static_cast<Uint8>(g & 0xFF), static_cast<Uint8>(b & 0xFF));
 }
 
+void fillScreen(Uint32 color) { SDL_FillRect(game.video.screen, nullptr, color); }
+
 void putPixel(int x, int y, Uint32 value, SDL_Surface* surface) {
     if (!surface || !surface->pixels || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;
     int bytes = surface->format->BytesPerPixel;

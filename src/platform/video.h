@@ -37,4 +37,6 @@ void screen2_screen(int n, int pos_x, int pos_y);
 void screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1);
 void freeBackBuffers();
 Uint32 mapRgb(int r, int g, int b);
+// Fills the whole screen with one colour of mapRgb.
+void fillScreen(Uint32 color);
 void putPixel(int x, int y, Uint32 value, SDL_Surface* surface);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <climits>
 #include <string>
 
@@ -40,10 +38,4 @@ TEST(AudioLevels, AreStoredAsGiven) {
     setAudioLevels(128, 64);
     EXPECT_EQ(game.musicVolume, 128);
     EXPECT_EQ(game.effectsVolume, 64);
-}
-
-TEST(ErrorText, KeepsLongTextsAndWideNumbers) {
-    std::string path(300, 'p');
-    setErrorText("%s is %lld bytes", path.c_str(), 12345678901LL);
-    EXPECT_EQ(std::string(SDL_GetError()), path + " is 12345678901 bytes");
 }

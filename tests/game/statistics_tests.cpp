@@ -113,20 +113,27 @@ TEST_F(StatisticsTest, SixtiethLevelGoesStraightToTheEnd) {
 }
 
 TEST_F(StatisticsTest, EveryThirdCompletedLevelGivesALife) {
+    installLevel(game.play.levelStore[0], 0);
     game.play.lives = 5;
     std::vector<int> lives;
     for (int level = 0; level < 7; ++level) {
-        drawStatisticsPage(4);
+        levelComplete();
+        for (int step = 1; step <= 3; ++step) statisticsStep(step);
+        EXPECT_EQ(game.play.lives, lives.empty() ? 5 : lives.back()) << "before the figures of level " << level;
+        statisticsStep(4);
         lives.push_back(game.play.lives);
     }
     EXPECT_EQ(lives, (std::vector<int>{5, 5, 6, 6, 6, 7, 7}));
     EXPECT_EQ(game.play.bonusLifeCounter, 1);
     // A continued game carries its counter on.
     game.play.bonusLifeCounter = 2;
-    drawStatisticsPage(3);
-    EXPECT_EQ(game.play.lives, 7);
+    levelComplete();
+    for (int step = 1; step <= 4; ++step) statisticsStep(step);
+    EXPECT_EQ(game.play.lives, 8);
+    // The figures page drawn again gives nothing more.
     drawStatisticsPage(4);
     EXPECT_EQ(game.play.lives, 8);
+    EXPECT_EQ(game.play.bonusLifeCounter, 0);
 }
 
 TEST_F(StatisticsTest, TimeIsShownInWholeSecondsUpTo999) {
