@@ -1,5 +1,8 @@
 // Start-up loading on the fixture media: what a missing file does.
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/state_handlers.h"
 #include "instrumentation/startup_assets.h"
@@ -44,6 +47,23 @@ TEST_F(AssetLoadingTest, WithoutTheLoadingPictureLoadingGoesOn) {
     EXPECT_NE(errors.find("Blit error: sprite::Blit()\n"), std::string::npos);
     EXPECT_TRUE(pixelIs(2, 2, fixture::TitleColour));
     EXPECT_EQ(game.musicVolume, 128);
+}
+
+// The driver's list of start-up's pictures and sounds holds only files that
+// loading reads: each one missing is reported by name, and loading goes on.
+TEST_F(AssetLoadingTest, EveryFileOnStartUpsListIsOneLoadingReads) {
+    std::vector<const char*> files(std::begin(instrumentation::StartupPictures),
+                                   std::end(instrumentation::StartupPictures));
+    files.insert(files.end(), std::begin(instrumentation::SoundEffects), std::end(instrumentation::SoundEffects));
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        SetUp();
+        remove(file);
+        testing::internal::CaptureStderr();
+        loadAnsweringYes();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find(std::string("Couldn't load ") + file), std::string::npos) << errors;
+    }
 }
 
 TEST_F(AssetLoadingTest, AFontWithoutItsMetricsEndsTheProgram) {
