@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/recording_file.h"
+#include "game/level_setup.h"
 
 namespace instrumentation {
 
@@ -23,7 +24,7 @@ bool readRunLine(const std::string& line, RunReport& run) {
     read.skill = skillIndex(w[3]);
     if (w[0] != "level" || w[2] != "skill" || w[4] != "seed" || w[6] != "won" || w[8] != "lives-lost" ||
         w[10] != "frames" || std::sscanf(w[1].c_str(), "%d", &read.level) != 1 || read.level < 1 ||
-        read.level > 60 || read.skill < 0 || std::sscanf(w[5].c_str(), "%u", &read.seed) != 1 ||
+        read.level > PlayableLevels || read.skill < 0 || std::sscanf(w[5].c_str(), "%u", &read.seed) != 1 ||
         std::sscanf(w[7].c_str(), "%d", &won) != 1 || std::sscanf(w[9].c_str(), "%d", &read.livesLost) != 1 ||
         std::sscanf(w[11].c_str(), "%u", &read.frames) != 1)
         return false;
