@@ -1,7 +1,7 @@
 #pragma once
 // The levels a new game may start from: level 1, and every tenth level up to
 // the fiftieth once the player has completed it. The start-level menu offers
-// them in this order, and a completed milestone unlocks the next of them.
+// them in this order, as far as the player has unlocked them.
 #include <iterator>
 
 #include "core/menu_choice.h"

@@ -11,14 +11,16 @@
 #include "game/play_screen.h"
 #include "game/play_sequence.h"
 #include "game/quit_request.h"
+#include "game/start_levels.h"
 
 namespace {
 
-// Each milestone level unlocks the start level of the same number.
+// Completing the level a start-level entry names unlocks that entry.
 void unlockStartLevels() {
     PlayState& play = game.play;
-    for (int milestone = 1; milestone <= 5; ++milestone) {
-        if (play.levelIndex == milestone * 10 && play.unlockedStarts <= milestone - 1) {
+    const int completed = play.levelIndex - 1;  // the level number has moved on already
+    for (int milestone = 1; milestone <= UnlockableStartLevels; ++milestone) {
+        if (completed == StartLevels[milestone].levelIndex && play.unlockedStarts <= milestone - 1) {
             play.unlockedStarts = milestone;
             raisePlayEvent(PlayEvent::StartLevelUnlocked);
         }

@@ -142,6 +142,12 @@ const HostileFile HostileFiles[] = {
      [](const std::string& t) { return replaceAt(t, " 3 left ", " 3 " + std::string(250, 'l') + " "); },
      "longer than 249"},
     {"unknown direction", [](const std::string& t) { return replaceAt(t, " 3 left ", " 3 sideways "); }, "sideways"},
+    // An enemy's direction is looked at before the rest of it.
+    {"unknown direction of an enemy off the maze",
+     [](const std::string& t) {
+         return replaceAt(t, " 2 14 0.750000 0.000000 3 left ", " 2 16 0.750000 0.000000 3 sideways ");
+     },
+     "enemy 1 direction \"sideways\" is not a direction"},
     {"enemy outside the maze",
      [](const std::string& t) { return replaceAt(t, " 2 14 0.750000 ", " 2 16 0.750000 "); }, "enemy 1 row 16"},
     {"enemy offset past a tile",
