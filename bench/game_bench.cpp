@@ -3,8 +3,8 @@
 // between statistics pages, one menu entry's text, level set-up and the whole
 // asset load, each next to the floor - one full-screen blit and a flip.
 //
-// The media sets are found as the game finds them, in GROVETIDE_BENCH_MEDIA
-// (a media folder with its sets of other scales), else in the build's media.
+// The media sets are found as the game finds them, in GROVETIDE_MEDIA_DIR (a
+// media folder with its sets of other scales), else in the build's media.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,34 +14,29 @@
 
 #include "core/game_context.h"
 #include "core/media_paths.h"
-#include "core/media_sets.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
 #include "game/level_setup.h"
 #include "game/statistics.h"
 #include "instrumentation/assets_loaded.h"
 #include "instrumentation/busiest_level.h"
+#include "instrumentation/built_media.h"
 #include "instrumentation/busy_play.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"
 #include "instrumentation/media_folder.h"
 #include "instrumentation/play_entry.h"
 
-#ifndef GROVETIDE_BENCH_MEDIA_ROOT
-#define GROVETIDE_BENCH_MEDIA_ROOT "bench-media"
-#endif
-
 namespace {
 
 std::string mediaFor(int scale) {
-    const char* root = std::getenv("GROVETIDE_BENCH_MEDIA");
-    MediaSet set;
     std::string problem;
-    if (!findMediaSet(std::string(root ? root : GROVETIDE_BENCH_MEDIA_ROOT) + "/", scale, set, problem)) {
+    const std::string dir = instrumentation::builtMediaSet(scale, problem);
+    if (dir.empty()) {
         std::fprintf(stderr, "no media for scale %d: %s\n", scale, problem.c_str());
         std::exit(1);
     }
-    return set.dir;
+    return dir;
 }
 
 int loadedScale = 0;
@@ -137,7 +132,7 @@ void LevelSetup(benchmark::State& state) {
     for (auto _ : state) {
         game.play.levelIndex = level;
         setupLevel();
-        level = (level + 7) % 60;
+        level = (level + 7) % PlayableLevels;
     }
 }
 

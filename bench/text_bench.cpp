@@ -1,7 +1,7 @@
 // Cost of the text drawing that every menu and the status panel do each
 // frame: measuring a line, drawing it centred, justified, and a whole wrapped
-// page, with the generated MaszynaAEG16Bold font (GROVETIDE_MEDIA_DIR, else
-// media/ in the working folder).
+// page, with the generated MaszynaAEG16Bold font of the scale 1 set
+// (GROVETIDE_MEDIA_DIR, else the build's media).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/game_context.h"
+#include "instrumentation/built_media.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"
 #include "platform/bitmap_font.h"
@@ -31,9 +32,8 @@ BitmapFont* openFont(benchmark::State& state) {
         instrumentation::preferDummyDrivers();
         game.scale = 1;
         instrumentation::openHeadlessScreen(320, 240);
-        const char* dir = std::getenv("GROVETIDE_MEDIA_DIR");
-        std::string media = dir ? dir : "media/";
-        if (!media.empty() && media.back() != '/') media += '/';
+        std::string problem;
+        const std::string media = instrumentation::builtMediaSet(1, problem);
         // The font picture lives in the image archive, as in the game.
         if (std::FILE* index = std::fopen((media + "gfx.def").c_str(), "rb")) {
             std::fclose(index);
@@ -43,7 +43,7 @@ BitmapFont* openFont(benchmark::State& state) {
              game.fonts.text.LoadMetrics(media.c_str(), "MaszynaAEG16Bold.txt", 5, 19);
     }
     if (!ok) {
-        state.SkipWithError("no generated font: set GROVETIDE_MEDIA_DIR");
+        state.SkipWithError("no generated font: build the media, or set GROVETIDE_MEDIA_DIR");
         return nullptr;
     }
     return &game.fonts.text;

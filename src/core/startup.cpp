@@ -14,6 +14,7 @@
 #include "core/media_sets.h"
 #include "core/session.h"
 #include "core/state_handlers.h"
+#include "frontend/play_event_handler.h"
 #include "frontend/skill_choice.h"
 #include "game/continue_file.h"
 #include "game/play_sequence.h"
@@ -99,6 +100,8 @@ bool startPlatform(int argc, char** argv) {
 }
 
 void startGame() {
+    // The sounds, pages and saves the game's rules raise are carried out here.
+    wirePlayEvents();
     loadAssets();
     game.play.unlockedStarts = 0;
     if (continueFileExists()) loadContinueFile();

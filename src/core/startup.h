@@ -17,8 +17,9 @@ int runProgram(int argc, char** argv);
 // directory, configuration, video, audio, timer) and the input state. False
 // when the media directory cannot be used.
 bool startPlatform(int argc, char** argv);
-// The rest of start-up: every asset, the sound question, the continue file,
-// then the title menu as the first state.
+// The rest of start-up: the handler of the rules' sounds, pages and saves,
+// every asset, the sound question, the continue file, then the title menu as
+// the first state.
 void startGame();
 // The frame loop while running, then shutdown and the launcher.
 int runMainLoop();

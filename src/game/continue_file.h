@@ -31,7 +31,8 @@ bool writeContinueFile();
 // start, with the current score, lives and unlocked start levels.
 bool writeMilestoneContinueFile();
 
-// Everything the continue file holds, in its order.
+// Everything the continue file holds; the items and their order are listed
+// in continue_items.h.
 struct ContinueSnapshot {
     int levelIndex = 0;
     int bonusLifeCounter = 0;

@@ -124,25 +124,25 @@ inline bool playerOffset(const CheckContext& c, const char* name, int offset) {
 // before the rest of it: walk.checkEarly(item) comes first for that.
 template <class Walk>
 bool walkItems(Walk& walk) {
-    const auto counter = [&](const char* name, auto field, auto check) { return walk(item(name, field, check)); };
-    if (!counter("level index", [](auto& r) -> auto& { return r.levelIndex; }, within(0, PlayableLevels - 1)) ||
-        !counter("bonus life counter", [](auto& r) -> auto& { return r.bonusLifeCounter; }, within(0, 2)) ||
-        !counter("last fruit code", [](auto& r) -> auto& { return r.lastFruitCode; },
+    const auto walkOne = [&](const char* name, auto field, auto check) { return walk(item(name, field, check)); };
+    if (!walkOne("level index", [](auto& r) -> auto& { return r.levelIndex; }, within(0, PlayableLevels - 1)) ||
+        !walkOne("bonus life counter", [](auto& r) -> auto& { return r.bonusLifeCounter; }, within(0, 2)) ||
+        !walkOne("last fruit code", [](auto& r) -> auto& { return r.lastFruitCode; },
                  [](const CheckContext& c, const char* name, int code) {
                      return c.check.condition(code == 0 || isFruit(code),
                                               std::string(name) + " " + std::to_string(code) + " is not a fruit");
                  }) ||
-        !counter("combo award", [](auto& r) -> auto& { return r.comboAward; }, notNegative) ||
-        !counter("phase timer", [](auto& r) -> auto& { return r.phaseTimer; }, notNegative) ||
-        !counter("exit countdown", [](auto& r) -> auto& { return r.exitCountdown; },
+        !walkOne("combo award", [](auto& r) -> auto& { return r.comboAward; }, notNegative) ||
+        !walkOne("phase timer", [](auto& r) -> auto& { return r.phaseTimer; }, notNegative) ||
+        !walkOne("exit countdown", [](auto& r) -> auto& { return r.exitCountdown; },
                  [](const CheckContext& c, const char* name, int frames) {
                      return c.check.within(name, frames, 0, 10 * c.fps);
                  }) ||
-        !counter("step count", [](auto& r) -> auto& { return r.stepCount; }, notNegative) ||
-        !counter("play frames", [](auto& r) -> auto& { return r.playFrames; }, notNegative) ||
-        !counter("fruits left", [](auto& r) -> auto& { return r.fruitsLeft; }, notNegative) ||
-        !counter("score", [](auto& r) -> auto& { return r.score; }, notNegative) ||
-        !counter("lives", [](auto& r) -> auto& { return r.lives; }, notNegative))
+        !walkOne("step count", [](auto& r) -> auto& { return r.stepCount; }, notNegative) ||
+        !walkOne("play frames", [](auto& r) -> auto& { return r.playFrames; }, notNegative) ||
+        !walkOne("fruits left", [](auto& r) -> auto& { return r.fruitsLeft; }, notNegative) ||
+        !walkOne("score", [](auto& r) -> auto& { return r.score; }, notNegative) ||
+        !walkOne("lives", [](auto& r) -> auto& { return r.lives; }, notNegative))
         return false;
 
     char name[64];
@@ -154,7 +154,7 @@ bool walkItems(Walk& walk) {
     }
 
     for (int i = 0; i < EnemySlots; ++i) {
-        // An enemy's own items, each checked only where the level has an enemy.
+        // In a slot the level leaves empty only the direction is checked.
         char names[6][64];
         const char* const parts[6] = {"column", "row", "x offset", "y offset", "animation counter", "direction"};
         for (int n = 0; n < 6; ++n) std::snprintf(names[n], sizeof names[n], "enemy %d %s", i, parts[n]);
@@ -195,22 +195,22 @@ bool walkItems(Walk& walk) {
             return false;
     }
 
-    return counter("player animation counter", [](auto& r) -> auto& { return r.player.animCounter; }, notNegative) &&
-           counter("player frames per direction", [](auto& r) -> auto& { return r.player.framesPerDirection; },
+    return walkOne("player animation counter", [](auto& r) -> auto& { return r.player.animCounter; }, notNegative) &&
+           walkOne("player frames per direction", [](auto& r) -> auto& { return r.player.framesPerDirection; },
                    within(1, 64)) &&
-           counter("player column", [](auto& r) -> auto& { return r.player.col; },
+           walkOne("player column", [](auto& r) -> auto& { return r.player.col; },
                    within(FirstMazeTile, LastMazeTile)) &&
-           counter("player row", [](auto& r) -> auto& { return r.player.row; },
+           walkOne("player row", [](auto& r) -> auto& { return r.player.row; },
                    within(FirstMazeTile, LastMazeTile)) &&
-           counter("player x offset", [](auto& r) -> auto& { return r.player.offsetX; }, playerOffset) &&
-           counter("player y offset", [](auto& r) -> auto& { return r.player.offsetY; }, playerOffset) &&
-           counter("player blink", [](auto& r) -> auto& { return r.player.blink; },
+           walkOne("player x offset", [](auto& r) -> auto& { return r.player.offsetX; }, playerOffset) &&
+           walkOne("player y offset", [](auto& r) -> auto& { return r.player.offsetY; }, playerOffset) &&
+           walkOne("player blink", [](auto& r) -> auto& { return r.player.blink; },
                    [](const CheckContext& c, const char* name, int frames) {
                        return c.check.within(name, frames, 0, 4 * c.fps);
                    }) &&
-           counter("player direction", [](auto& r) -> auto& { return r.player.moveDir; }, direction) &&
-           counter("player animation direction", [](auto& r) -> auto& { return r.player.animDir; }, direction) &&
-           counter("unlocked start levels", [](auto& r) -> auto& { return r.unlockedStarts; },
+           walkOne("player direction", [](auto& r) -> auto& { return r.player.moveDir; }, direction) &&
+           walkOne("player animation direction", [](auto& r) -> auto& { return r.player.animDir; }, direction) &&
+           walkOne("unlocked start levels", [](auto& r) -> auto& { return r.unlockedStarts; },
                    within(0, UnlockableStartLevels));
 }
 

@@ -7,8 +7,8 @@
 
 #include "core/game_context.h"
 #include "core/shared_helpers.h"
-#include "frontend/starters.h"
 #include "game/maze_rules.h"
+#include "game/play_events.h"
 
 namespace {
 
@@ -148,14 +148,14 @@ void checkHits() {
         const int ey = static_cast<int>(static_cast<float>(tileCorner(enemy.row, s)) + enemy.offsetY);
         if (!boxesOverlap(px, py, size, size, ex, ey, size, size)) continue;
 
-        game.sounds[SND_DEAD].Play(2, 0);
+        raisePlayEvent(PlayEvent::PlayerTouched);
         if (play.lives != 0) {
             play.lives -= 1;
             player.blink = 4 * game.fps;
         } else {
             // The game is over; a second enemy touching in the same frame
             // must not start the game-over page again.
-            startGameOver();
+            raisePlayEvent(PlayEvent::GameOver);
             return;
         }
     }

@@ -8,10 +8,11 @@
 #include "core/shared_helpers.h"
 #include "effects/particles.h"
 #include "game/maze_rules.h"
+#include "game/play_events.h"
 #include "game/statistics.h"
 
 void setStream(int index, int x, int y, const char* heading) {
-    game.sounds[SND_COUNTDOWN].Play(2, 0);
+    raisePlayEvent(PlayEvent::CountdownStream);
     ParticleEmitter& stream = game.play.streams[index];
     stream.reset();
     applyCountdownStreamPreset(stream, x, y, heading);
@@ -39,34 +40,67 @@ void startCountdownStreams() {
 
 namespace {
 
-// The streams sweep along the panel while the digit slides and fades within
-// each second of the countdown.
-void moveStreamsAndDrawDigit(int n) {
+// The frame the last fruit is gone: the countdown starts, nothing shows yet.
+void openExitOnceTheFruitsAreGone() {
     PlayState& play = game.play;
-    const int s = game.scale;
+    if (play.fruitsLeft != 0) return;
+    play.phaseTimer = 0;
+    play.exitCountdown = 10 * game.fps;
+    startCountdownStreams();
+}
+
+void countDownExit() {
+    PlayState& play = game.play;
+    play.exitCountdown -= 1;
+    // A new second of the countdown: the 25 is frames, not the frame rate.
+    if (play.exitCountdown % 25 == 0) startCountdownStreams();
+}
+
+// The streams move on and sweep along the panel.
+void stepCountdownStreams() {
+    PlayState& play = game.play;
+    play.streams[0].step(false);
+    play.streams[1].step(false);
     const int w = game.screenWidth;
     const int h = game.screenHeight;
+    switch (screenLayout()) {
+        case ScreenLayout::Handheld:
+        case ScreenLayout::Wide:
+            play.streams[0].originY -= h / 12;
+            play.streams[1].originY += h / 12;
+            break;
+        case ScreenLayout::Other:
+            play.streams[0].originX -= w / 12;
+            play.streams[1].originX += w / 12;
+            break;
+    }
+}
+
+void drawCountdownStreams() {
+    game.play.streams[0].draw(game.sprites.particle);
+    game.play.streams[1].draw(game.sprites.particle);
+}
+
+// The seconds left, sliding and fading within each second.
+void drawCountdownDigit() {
+    const int n = game.play.exitCountdown;
+    const int s = game.scale;
+    const int w = game.screenWidth;
     const int t = n % 25;
     BitmapFont& digits = game.fonts.digits;
     const char* text = numberText(n / 25);
     switch (screenLayout()) {
         case ScreenLayout::Handheld:
-            play.streams[0].originY -= h / 12;
-            play.streams[1].originY += h / 12;
             digits.y = static_cast<float>((120 - 3 * t) * s);
             digits.Alpha(t * 10);
             digits.DrawText(text, 1, 240 * s, 320 * s);
             break;
         case ScreenLayout::Wide:
-            play.streams[0].originY -= h / 12;
-            play.streams[1].originY += h / 12;
             digits.y = static_cast<float>((136 - 3 * t) * s);
             digits.Alpha(t * 10);
             digits.DrawText(text, 1, 360, 480);
             break;
         case ScreenLayout::Other:
-            play.streams[0].originX -= w / 12;
-            play.streams[1].originX += w / 12;
             digits.y = static_cast<float>(232 * s);
             digits.Alpha(t * 10);
             digits.DrawText(text, 1, 20 * s, w - 3 * t);
@@ -74,54 +108,52 @@ void moveStreamsAndDrawDigit(int n) {
     }
 }
 
+bool playerOn(const LevelSlot& tile) {
+    const Player& player = game.play.player;
+    return player.col == tile.col && player.row == tile.row;
+}
+
+// Frames 1..49 once, then 6..49 over and over.
+void animateExit() {
+    PlayState& play = game.play;
+    if (play.phaseTimer > 48) play.phaseTimer = 5;
+    play.phaseTimer += 1;
+}
+
+void drawExit(const LevelSlot& tile) {
+    const int s = game.scale;
+    sprite& picture = game.sprites.exit;
+    // The exit picture is 24 pixels wide, centred on the 16-pixel tile.
+    picture.x = static_cast<float>(tileScreenX(tile.col) - 4 * s);
+    picture.y = static_cast<float>(tileScreenY(tile.row) - 4 * s);
+    picture.ChooseBlit(game.play.phaseTimer);
+}
+
 }  // namespace
 
 void updateExit() {
     PlayState& play = game.play;
-    const int s = game.scale;
-    const int f = game.fps;
-
     if (play.exitCountdown <= 0) {
-        if (play.fruitsLeft != 0) return;
-        play.phaseTimer = 0;
-        play.exitCountdown = 10 * f;
-        startCountdownStreams();
+        openExitOnceTheFruitsAreGone();
         return;
     }
+    // Completing the level moves the level on; the exit shown to the end of
+    // this frame is the one of the level just played.
+    const LevelSlot exitTile = play.levelStore[play.levelIndex].slots[1];
 
-    play.exitCountdown -= 1;
-    const int n = play.exitCountdown;
-    // A new second of the countdown: the 25 is frames, not the frame rate.
-    if (n % 25 == 0) startCountdownStreams();
-
-    play.streams[0].step(false);
-    play.streams[0].draw(game.sprites.particle);
-    play.streams[1].step(false);
-    play.streams[1].draw(game.sprites.particle);
-
-    moveStreamsAndDrawDigit(n);
-
-    const LevelSlot& exitTile = play.levelStore[play.levelIndex].slots[1];
-    // The exit picture is 24 pixels wide, centred on the 16-pixel tile.
-    const int exitX = tileScreenX(exitTile.col) - 4 * s;
-    const int exitY = tileScreenY(exitTile.row) - 4 * s;
-
-    bool completed = false;
-    if (play.player.col == exitTile.col && play.player.row == exitTile.row) {
-        play.score += n;
+    countDownExit();
+    stepCountdownStreams();
+    drawCountdownStreams();
+    drawCountdownDigit();
+    const bool reached = playerOn(exitTile);
+    if (reached) {
+        play.score += play.exitCountdown;
+        // The statistics' first page is prepared from the screen as it is now.
         levelComplete();
-        completed = true;
     }
-
-    // Frames 1..49 once, then 6..49 over and over.
-    if (play.phaseTimer > 48) play.phaseTimer = 5;
-    play.phaseTimer += 1;
-    game.sprites.exit.x = static_cast<float>(exitX);
-    game.sprites.exit.y = static_cast<float>(exitY);
-    game.sprites.exit.ChooseBlit(play.phaseTimer);
-
+    animateExit();
+    drawExit(exitTile);
     play.exitSmoke.step(false);
     play.exitSmoke.draw(game.sprites.smoke);
-
-    if (n == 1 && !completed) levelComplete();
+    if (play.exitCountdown == 1 && !reached) levelComplete();
 }

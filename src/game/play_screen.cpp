@@ -9,15 +9,12 @@
 #include "core/shared_helpers.h"
 #include "game/enemies.h"
 #include "game/maze_rules.h"
+#include "game/player.h"
 
 void drawPlayer() {
-    PlayState& play = game.play;
-    Player& player = play.player;
-    if (player.blink > 0) {
-        // The blinking is frozen while the game is paused.
-        if (!play.quitQuestionOpen) player.blink -= 1;
-        if (player.blink % 4 != 1) return;
-    }
+    const Player& player = game.play.player;
+    // A blinking figure shows in one frame of four, by the count this frame ends with.
+    if (player.blink > 0 && blinkAfterThisFrame() % 4 != 1) return;
     sprite& figure = game.sprites.player;
     figure.x = static_cast<float>(tileScreenX(player.col) + player.offsetX);
     figure.y = static_cast<float>(tileScreenY(player.row) + player.offsetY);
@@ -37,26 +34,14 @@ void drawEnemies() {
 }
 
 void drawHud() {
-    PlayState& play = game.play;
-    InputState& input = game.input;
+    const PlayState& play = game.play;
     const int s = game.scale;
 
+    // The quit question's "X" (see onQuitButton).
     BitmapFont& button = game.fonts.text;
     button.variant = 0;
     button.y = 0;
     button.DrawText("X", 2, 0, 0);
-    // Start (505) is left out on purpose: it must not pause the game.
-    if (!play.quitQuestionOpen &&
-        (button.HitTest(input.clickX, input.clickY) || input.key(CODE_L) || input.key(CODE_R) ||
-         input.key(CODE_A) || input.key(CODE_B) || input.key(CODE_X) || input.key(CODE_Y) ||
-         input.key(CODE_ESCAPE) || play.pauseWanted)) {
-        input.lock();
-        // Escape held on does not answer the question it opened.
-        input.forgetKey(CODE_ESCAPE);
-        game.menuChoice = 0;
-        play.quitQuestionOpen = true;
-        play.pauseWanted = false;
-    }
 
     BitmapFont& hud = game.fonts.hud;
     auto put = [&](int x, int y, const char* text) {
@@ -78,17 +63,12 @@ void drawHud() {
 }
 
 void drawScorePopups() {
-    std::vector<ScorePopup>& popups = game.play.scorePopups;
+    const std::vector<ScorePopup>& popups = game.play.scorePopups;
     BitmapFont& font = game.fonts.popup;
-    const float drift = 0.5f * static_cast<float>(game.scale);
     for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
         font.x = popup->x;
         font.y = popup->y;
         font.Alpha(popup->alpha);
         font.DrawText(numberText(popup->value), 0, 0, 0);
-        popup->x += drift;
-        popup->y += drift;
-        popup->alpha -= 4;
     }
-    std::erase_if(popups, [](const ScorePopup& popup) { return popup.alpha <= 3; });
 }

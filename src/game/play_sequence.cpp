@@ -6,14 +6,15 @@
 #include "core/game_context.h"
 #include "core/state_handlers.h"
 #include "effects/particles.h"
-#include "frontend/starters.h"
 #include "game/continue_file.h"
 #include "game/enemies.h"
 #include "game/exit.h"
 #include "game/level_setup.h"
 #include "game/maze_rules.h"
+#include "game/play_events.h"
 #include "game/play_screen.h"
 #include "game/player.h"
+#include "game/quit_request.h"
 #include "game/scoring.h"
 #include "game/start_levels.h"
 #include "game/statistics.h"
@@ -53,26 +54,108 @@ void readDirection() {
     }
 }
 
+// The phases in the order a level passes through them.
+
+// One frame of a crossfade; true once it has shown the new picture whole.
+bool fadeFrame() {
+    game.fader.maluj();
+    flip();
+    return game.fader.finished == 1;
+}
+
+// The level picture has faded in. Nothing is drawn: the display keeps the
+// finished fade.
+void enemiesShowUp() {
+    enemyAppearStep();
+    raisePlayEvent(PlayEvent::EnemiesAppear);
+    game.subState = "fade_in_enemy";
+}
+
+// One and a half seconds, whatever the frame rate; then the player's turn.
+void endEnemyAppearWhenDue() {
+    PlayState& play = game.play;
+    const int s = game.scale;
+    if (static_cast<float>(play.phaseTimer) <= static_cast<float>(game.fps) * 1.5f) return;
+    raisePlayEvent(PlayEvent::PlayerAppears);
+    game.subState = "fade_in_ja";
+    play.phaseTimer = 0;
+    startPlayerSparkle(tileScreenX(play.player.col) - 8 * s, tileScreenY(play.player.row) - 8 * s);
+}
+
+void enemyAppearPhase() {
+    drawMazeScene();
+    drawHud();
+    openQuitQuestionWhenAsked();
+    stepEnemyEffects();
+    drawEnemyEffects();
+    countDownEnemyEffects();
+    game.play.phaseTimer += 1;
+    endEnemyAppearWhenDue();
+    flip();
+}
+
+void stepPlayerSparkle() { game.play.playerSparkle.step(false); }
+void drawPlayerSparkle() { game.play.playerSparkle.draw(game.sprites.particle); }
+
+// The player's appearing picture, frame phaseTimer (0..32).
+void drawPlayerAppearing() {
+    const PlayState& play = game.play;
+    const int s = game.scale;
+    sprite& appear = game.sprites.playerAppear;
+    appear.x = static_cast<float>(tileScreenX(play.player.col) - 4 * s);
+    appear.y = static_cast<float>(tileScreenY(play.player.row) - 4 * s);
+    appear.ChooseBlit(play.phaseTimer);
+}
+
+void playerAppearPhase() {
+    PlayState& play = game.play;
+    drawMazeScene();
+    drawHud();
+    openQuitQuestionWhenAsked();
+    drawEnemies();
+    stepEnemyEffects();
+    drawEnemyEffects();
+    countDownEnemyEffects();
+    drawPlayerAppearing();
+    stepPlayerSparkle();
+    drawPlayerSparkle();
+    play.phaseTimer += 1;
+    if (play.phaseTimer > 32) game.subState = "";
+    flip();
+}
+
 // The game-over page, the end page and the statistics pages all leave play.
 bool stillInPlay() { return game.state == "gra" && game.subState.empty(); }
 
-void playPhase() {
+// The level's time counts the frames of play that were not paused.
+void countPlayFrame() {
     PlayState& play = game.play;
     if (!play.quitQuestionOpen) play.playFrames += 1;
+}
 
+void playPhase() {
+    PlayState& play = game.play;
+    countPlayFrame();
     drawMazeScene();
     drawPlayer();
+    // Once the figure is drawn (it shows the count this frame leaves) and
+    // before the question can open (the frame it opens still counts).
+    countDownBlinking();
     drawEnemies();
     drawHud();
+    openQuitQuestionWhenAsked();
     drawScorePopups();
+    ageScorePopups();
     // The last sparkles of the player's arrival fade out during the first moments of play.
-    play.playerSparkle.step(false);
-    play.playerSparkle.draw(game.sprites.particle);
+    stepPlayerSparkle();
+    drawPlayerSparkle();
     stepEnemyEffects();
+    drawEnemyEffects();
+    countDownEnemyEffects();
 
     if (play.quitQuestionOpen) {
         // Everything stands still while the question is open.
-        quitQuestionFrame();
+        raisePlayEvent(PlayEvent::QuitQuestionFrame);
         flip();
         return;
     }
@@ -97,46 +180,12 @@ void playPhase() {
     flip();
 }
 
-void playerAppearPhase() {
-    PlayState& play = game.play;
-    const int s = game.scale;
-    drawMazeScene();
-    drawHud();
-    drawEnemies();
-    stepEnemyEffects();
-    sprite& appear = game.sprites.playerAppear;
-    appear.x = static_cast<float>(tileScreenX(play.player.col) - 4 * s);
-    appear.y = static_cast<float>(tileScreenY(play.player.row) - 4 * s);
-    appear.ChooseBlit(play.phaseTimer);
-    play.playerSparkle.step(false);
-    play.playerSparkle.draw(game.sprites.particle);
-    play.phaseTimer += 1;
-    if (play.phaseTimer > 32) game.subState = "";
-    flip();
-}
-
-void enemyAppearPhase() {
-    PlayState& play = game.play;
-    const int s = game.scale;
-    drawMazeScene();
-    drawHud();
-    stepEnemyEffects();
-    play.phaseTimer += 1;
-    // One and a half seconds, whatever the frame rate.
-    if (static_cast<float>(play.phaseTimer) > static_cast<float>(game.fps) * 1.5f) {
-        game.sounds[SND_JA_IN].Play(1, 0);
-        game.subState = "fade_in_ja";
-        play.phaseTimer = 0;
-        startPlayerSparkle(tileScreenX(play.player.col) - 8 * s, tileScreenY(play.player.row) - 8 * s);
-    }
-    flip();
-}
-
-// One frame of a crossfade; true once it has shown the new picture whole.
-bool fadeFrame() {
+// One frame of a statistics page fading in; once it is in, what follows.
+void statisticsFrame(const StatisticsStage& stage) {
     game.fader.maluj();
+    if (stage.waitsForPlayer) game.play.phaseTimer += 1;
     flip();
-    return game.fader.finished == 1;
+    if (game.fader.finished == 1) stage.whenFaded(stage);
 }
 
 }  // namespace
@@ -153,10 +202,19 @@ void spawnEnemyEffect(int x, int y) {
 
 void stepEnemyEffects() {
     for (EffectSlot& slot : game.play.enemyEffects) {
-        if (slot.framesLeft <= 0) continue;
-        slot.emitter.step(false);
-        slot.emitter.draw(game.sprites.particleDot);
-        slot.framesLeft -= 1;
+        if (slot.framesLeft > 0) slot.emitter.step(false);
+    }
+}
+
+void drawEnemyEffects() {
+    for (EffectSlot& slot : game.play.enemyEffects) {
+        if (slot.framesLeft > 0) slot.emitter.draw(game.sprites.particleDot);
+    }
+}
+
+void countDownEnemyEffects() {
+    for (EffectSlot& slot : game.play.enemyEffects) {
+        if (slot.framesLeft > 0) slot.framesLeft -= 1;
     }
 }
 
@@ -174,15 +232,16 @@ void startGameAt(int levelIndex) {
     play.score = 0;
     play.bonusLifeCounter = 0;
     setupLevel();
-    startGameTransition();
+    raisePlayEvent(PlayEvent::StartGame);
 }
 
 void nextLevel() {
-    game.sounds[SND_STATISTIC].Halt(1);
+    raisePlayEvent(PlayEvent::StatisticsEnd);
     setupLevel();
     screen_screen2(0);
     drawMazeScene();
     drawHud();
+    openQuitQuestionWhenAsked();
     screen_screen2(1);
     screen2_screen(0);
     game.fader.Start(1, game.fps);
@@ -192,50 +251,21 @@ void nextLevel() {
 bool keepGameOnClose() {
     if (game.state != "gra") return false;
     // The statistics pages come after the level is over and before the next is set up.
-    if (game.subState.starts_with("przejscie level stat")) return false;
+    if (statisticsStage(game.subState)) return false;
     return writeContinueFile();
 }
 
 void playFrame() {
-    PlayState& play = game.play;
-    // Kept until the quit question can open: not every phase shows it. While
-    // it is open the game stands still already, and "No" must not bring it
-    // straight back.
-    if (game.input.pauseRequest && !play.quitQuestionOpen) play.pauseWanted = true;
+    notePauseRequest();
     const std::string& phase = game.subState;
     if (phase == "przejscie obrazek") {
         if (fadeFrame()) game.subState = "pokaz_enemy";
     } else if (phase == "pokaz_enemy") {
-        // Nothing is drawn: the display keeps the finished fade.
-        enemyAppearStep();
-        game.sounds[SND_ENEMY_IN].Play(1, 0);
-        game.subState = "fade_in_enemy";
+        enemiesShowUp();
     } else if (phase == "fade_in_enemy") {
         enemyAppearPhase();
-    } else if (phase == "przejscie level stat") {
-        if (fadeFrame()) statisticsStep(1);
-    } else if (phase == "przejscie level stat2") {
-        if (fadeFrame()) statisticsStep(2);
-    } else if (phase == "przejscie level stat3") {
-        if (fadeFrame()) statisticsStep(3);
-    } else if (phase == "przejscie level stat4") {
-        if (fadeFrame()) {
-            // The last page waits for a key, so nothing pressed earlier may count.
-            game.input.clearKeys();
-            game.input.clearClick();
-            statisticsStep(4);
-            play.phaseTimer = 0;
-        }
-    } else if (phase == "przejscie level stat5") {
-        game.fader.maluj();
-        play.phaseTimer += 1;
-        flip();
-        const InputState& input = game.input;
-        if (game.fader.finished == 1 &&
-            (input.lastDown > 0 || input.pressed || play.phaseTimer > 10 * game.fps)) {
-            play.phaseTimer = 0;
-            nextLevel();
-        }
+    } else if (const StatisticsStage* stage = statisticsStage(phase)) {
+        statisticsFrame(*stage);
     } else if (phase == "fade_in_ja") {
         playerAppearPhase();
     } else {

@@ -9,5 +9,10 @@ void nextLevel();
 // is nothing to keep. True when a game was kept.
 bool keepGameOnClose();
 void spawnEnemyEffect(int x, int y);
+// The enemies' appearing sparkles, a pool of slots each busy for 4 * fps
+// frames: the busy slots' sparkles move on, are drawn, and then count the
+// frame (so a slot's last frame is still drawn).
 void stepEnemyEffects();
+void drawEnemyEffects();
+void countDownEnemyEffects();
 void startPlayerSparkle(int x, int y);

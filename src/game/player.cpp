@@ -35,3 +35,12 @@ void stepPlayer(const std::string& direction) {
     if (rule.dRow < 0 && player.offsetY == -tile) { player.offsetY = 0; player.row -= 1; arrived = true; }
     if (arrived) tileArrival();
 }
+
+int blinkAfterThisFrame() {
+    const PlayState& play = game.play;
+    const int blink = play.player.blink;
+    // Frozen while the game is paused.
+    return blink > 0 && !play.quitQuestionOpen ? blink - 1 : blink;
+}
+
+void countDownBlinking() { game.play.player.blink = blinkAfterThisFrame(); }

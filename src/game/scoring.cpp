@@ -4,6 +4,7 @@
 #include "core/game_context.h"
 #include "game/enemies.h"
 #include "game/maze_rules.h"
+#include "game/play_events.h"
 #include "game/play_sequence.h"
 
 void tileArrival() {
@@ -27,7 +28,7 @@ void tileArrival() {
     }
     cell = 0;
 
-    game.sounds[SND_EAT].Play(1, 0);
+    raisePlayEvent(PlayEvent::FruitEaten);
     ScorePopup popup;
     popup.x = static_cast<float>(tileCorner(player.col, s) + 4 * s);
     popup.y = static_cast<float>(tileCorner(player.row, s) + 2 * s);
@@ -37,6 +38,17 @@ void tileArrival() {
 
     play.score += play.comboAward;
     play.fruitsLeft -= 1;
+}
+
+void ageScorePopups() {
+    std::vector<ScorePopup>& popups = game.play.scorePopups;
+    const float drift = 0.5f * static_cast<float>(game.scale);
+    for (ScorePopup& popup : popups) {
+        popup.x += drift;
+        popup.y += drift;
+        popup.alpha -= 4;
+    }
+    std::erase_if(popups, [](const ScorePopup& popup) { return popup.alpha <= 3; });
 }
 
 void enemyAppearStep() {

@@ -6,10 +6,11 @@
 #include "core/game_context.h"
 #include "core/screen_layout.h"
 #include "core/shared_helpers.h"
-#include "frontend/starters.h"
-#include "game/continue_file.h"
 #include "game/level_setup.h"
+#include "game/play_events.h"
 #include "game/play_screen.h"
+#include "game/play_sequence.h"
+#include "game/quit_request.h"
 
 namespace {
 
@@ -19,10 +20,20 @@ void unlockStartLevels() {
     for (int milestone = 1; milestone <= 5; ++milestone) {
         if (play.levelIndex == milestone * 10 && play.unlockedStarts <= milestone - 1) {
             play.unlockedStarts = milestone;
-            writeMilestoneContinueFile();
+            raisePlayEvent(PlayEvent::StartLevelUnlocked);
         }
     }
 }
+
+// Every completed level counts once, as its figures are about to be shown.
+void countLevelTowardsBonusLife() {
+    PlayState& play = game.play;
+    countTowardsBonusLife(play.bonusLifeCounter, play.lives);
+}
+
+// The figures are drawn right after the level was counted: a count back at 0
+// is the life it gave.
+bool bonusLifeJustGiven() { return game.play.bonusLifeCounter == 0; }
 
 void drawAt(sprite& picture, int x, int y) {
     picture.x = static_cast<float>(x);
@@ -38,7 +49,7 @@ void writeText(BitmapFont& font, int x, int y, const char* text) {
 }
 
 void drawFigures() {
-    PlayState& play = game.play;
+    const PlayState& play = game.play;
     const int s = game.scale;
     BitmapFont& big = game.fonts.big;
     BitmapFont& text = game.fonts.text;
@@ -56,8 +67,7 @@ void drawFigures() {
     writeText(text, 40, 122, "Score:");
     writeText(text, 140, 122, numberText(play.score));
     writeText(text, 40, 144, "Lives:");
-    // This page is drawn once per level, so it counts the level.
-    if (countTowardsBonusLife(play.bonusLifeCounter, play.lives)) writeText(text, 180, 144, "!BONUS!");
+    if (bonusLifeJustGiven()) writeText(text, 180, 144, "!BONUS!");
     writeText(text, 140, 144, numberText(play.lives));
     writeText(text, 40, 166, "Bonus:");
     writeText(text, 140, 166, numberText(play.exitCountdown));
@@ -76,12 +86,59 @@ void fadeToPage(int page) {
     screen_screen2(0);
     drawStatisticsPage(page);
     drawHud();
+    openQuitQuestionWhenAsked();
     screen_screen2(1);
     screen2_screen(0);
     game.fader.Start(1, game.fps / 2);
 }
 
+void fadeInNextPage(const StatisticsStage& stage) { statisticsStep(stage.page + 1); }
+
+void fadeInFigures(const StatisticsStage& stage) {
+    // The last page waits for a key, so nothing pressed earlier may count.
+    game.input.clearKeys();
+    game.input.clearClick();
+    statisticsStep(stage.page + 1);
+    game.play.phaseTimer = 0;
+}
+
+void nextLevelWhenAsked(const StatisticsStage&) {
+    PlayState& play = game.play;
+    const InputState& input = game.input;
+    if (input.lastDown > 0 || input.pressed || play.phaseTimer > 10 * game.fps) {
+        play.phaseTimer = 0;
+        nextLevel();
+    }
+}
+
+// Sub-state, the page its fade brings in, the sub-state after it, whether it
+// counts its frames, what happens once its fade is over.
+const StatisticsStage Stages[5] = {
+    {"przejscie level stat", 0, "przejscie level stat2", false, fadeInNextPage},
+    {"przejscie level stat2", 1, "przejscie level stat3", false, fadeInNextPage},
+    {"przejscie level stat3", 2, "przejscie level stat4", false, fadeInNextPage},
+    {"przejscie level stat4", 3, "przejscie level stat5", false, fadeInFigures},
+    {"przejscie level stat5", 4, nullptr, true, nextLevelWhenAsked},
+};
+
+// Page 0 fades in from the last play frame, with the panel and its figures
+// drawn over it.
+void startStatistics() {
+    drawHudPanel();
+    drawHud();
+    openQuitQuestionWhenAsked();
+    fadeToPage(0);
+    game.subState = Stages[0].subState;
+}
+
 }  // namespace
+
+const StatisticsStage* statisticsStage(const std::string& subState) {
+    for (const StatisticsStage& stage : Stages) {
+        if (subState == stage.subState) return &stage;
+    }
+    return nullptr;
+}
 
 bool countTowardsBonusLife(int& bonusLifeCounter, int& lives) {
     bonusLifeCounter += 1;
@@ -108,24 +165,19 @@ void drawStatisticsPage(int p) {
 
 void levelComplete() {
     PlayState& play = game.play;
-    StopMusic();
-    game.sounds[SND_STATISTIC].Play(1, 1);
+    raisePlayEvent(PlayEvent::StatisticsBegin);
     play.levelIndex += 1;
     unlockStartLevels();
     if (play.levelIndex == PlayableLevels) {
-        startTheEnd();
+        raisePlayEvent(PlayEvent::GameWon);
         return;
     }
-    drawHudPanel();
-    drawHud();
-    fadeToPage(0);
-    game.subState = "przejscie level stat";
+    startStatistics();
 }
 
 void statisticsStep(int n) {
-    static const char* const Next[5] = {"", "przejscie level stat2", "przejscie level stat3",
-                                        "przejscie level stat4", "przejscie level stat5"};
     if (n < 1 || n > 4) return;
+    if (n == 4) countLevelTowardsBonusLife();
     fadeToPage(n);
-    game.subState = Next[n];
+    game.subState = Stages[n - 1].next;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <string>
 
 // The level has ended (exit reached or countdown run out).
 void levelComplete();
-// Prepares statistics page n (1..4) and starts its crossfade.
+// What follows the fade of page n - 1: page n (1..4) is prepared and starts
+// fading in. Before the figures of page 4, the level counts towards the bonus life.
 void statisticsStep(int n);
 // Draws statistics page p (0..4) on the screen.
 void drawStatisticsPage(int p);
@@ -11,3 +13,15 @@ const char* statisticsTimeText(int playFrames);
 // Counts one more completed level: every third gives a life. True when this
 // one did.
 bool countTowardsBonusLife(int& bonusLifeCounter, int& lives);
+
+// The statistics pages between two levels, one sub-state each: the page fades
+// in over the one before, and once it is in, what follows happens.
+struct StatisticsStage {
+    const char* subState;
+    int page;                 // the page its fade brings in
+    const char* next;         // the sub-state that follows; nullptr: the next level (nextLevel)
+    bool waitsForPlayer;      // counts its frames (phaseTimer) from the start of its fade
+    void (*whenFaded)(const StatisticsStage& stage);  // each frame once the fade is over
+};
+// The stage of that sub-state; nullptr for any other sub-state.
+const StatisticsStage* statisticsStage(const std::string& subState);

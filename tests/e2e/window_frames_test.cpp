@@ -129,10 +129,7 @@ class WindowFrames : public testing::Test {
 protected:
     void SetUp() override {
         inFolder_ = std::make_unique<WorkingFolder>(folder_.path());
-        char program[] = "./grovetide";
-        char* argv[] = {program, nullptr};
-        ASSERT_TRUE(startPlatform(1, argv));
-        skipFrameWait();
+        ASSERT_TRUE(startProgramHere());
         std::string why;
         ASSERT_TRUE(reader_.open(why)) << why;
         // The sound question takes the first press.

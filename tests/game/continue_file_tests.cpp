@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/continue_file.h"
 #include "gameplay_fixture.h"
@@ -64,12 +62,6 @@ protected:
         p.player.animDir = "up";
         p.unlockedStarts = 3;
     }
-    std::string fileText() {
-        std::ifstream in(media->dir() + "cont.tll", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     std::string path() { return media->dir() + "cont.tll"; }
     static bool sameState(const ContinueSnapshot& a, const ContinueSnapshot& b) {
         return formatContinueText(a) == formatContinueText(b);
@@ -78,7 +70,7 @@ protected:
 
 TEST_F(ContinueFileTest, TextIsOneLineInTheFixedOrder) {
     ASSERT_TRUE(writeContinueFile());
-    const std::string text = fileText();
+    const std::string text = continueFileText();
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_NE(text.back(), ' ');
     EXPECT_EQ(text.rfind("12 2 104 7 17 199 58 1234 3 98765 6 0 7 14 21 ", 0), 0u) << text.substr(0, 60);
@@ -89,7 +81,7 @@ TEST_F(ContinueFileTest, TextIsOneLineInTheFixedOrder) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     // Two saves of an unchanged game are the same file.
     ASSERT_TRUE(writeContinueFile());
-    EXPECT_EQ(fileText(), text);
+    EXPECT_EQ(continueFileText(), text);
     EXPECT_FALSE(std::filesystem::exists(path() + ".new"));
 }
 
@@ -97,7 +89,7 @@ TEST_F(ContinueFileTest, RoundTripRestoresEveryField) {
     const ContinueSnapshot written = snapshotOfPlay();
     ASSERT_TRUE(writeContinueFile());
     ASSERT_TRUE(continueFileExists());
-    const std::string saved = fileText();
+    const std::string saved = continueFileText();
 
     // A fresh program, finding the saved file in its media folder.
     startGame(320, 240, 1);
@@ -173,7 +165,7 @@ const HostileFile HostileFiles[] = {
 
 TEST_F(ContinueFileTest, HostileFilesAreIgnoredWholeAndKept) {
     ASSERT_TRUE(writeContinueFile());
-    const std::string good = fileText();
+    const std::string good = continueFileText();
     for (const HostileFile& hostile : HostileFiles) {
         SCOPED_TRACE(hostile.what);
         const std::string bad = hostile.make(good);
@@ -190,7 +182,7 @@ TEST_F(ContinueFileTest, HostileFilesAreIgnoredWholeAndKept) {
         EXPECT_NE(message.find(hostile.expectedInMessage), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_TRUE(sameState(before, snapshotOfPlay()));
-        EXPECT_EQ(fileText(), bad);
+        EXPECT_EQ(continueFileText(), bad);
     }
 }
 
@@ -259,7 +251,7 @@ int realClose(FILE* file) { std::fclose(file); errno = EIO; return -1; }
 
 TEST_F(ContinueFileTest, FailedSaveKeepsThePreviousOne) {
     ASSERT_TRUE(writeContinueFile());
-    const std::string previous = fileText();
+    const std::string previous = continueFileText();
     game.play.score = 5;  // a different game to save
 
     struct Step { const char* name; void (*inject)(ContinueFileOps&); };
@@ -280,12 +272,12 @@ TEST_F(ContinueFileTest, FailedSaveKeepsThePreviousOne) {
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(message.find(path()), std::string::npos) << message;
         EXPECT_NE(message.find(step.name), std::string::npos) << message;
-        EXPECT_EQ(fileText(), previous);
+        EXPECT_EQ(continueFileText(), previous);
         EXPECT_FALSE(std::filesystem::exists(path() + ".new"));
     }
     continueFileOps = defaultContinueFileOps;
     EXPECT_TRUE(writeContinueFile());
-    EXPECT_NE(fileText(), previous);
+    EXPECT_NE(continueFileText(), previous);
 }
 
 }  // namespace

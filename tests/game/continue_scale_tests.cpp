@@ -29,12 +29,6 @@ protected:
         for (int index = 0; index < 60; ++index) game.play.levelStore[index] = levelFromPicture(Corridor);
         installLevel(game.play.levelStore[0], 0);
     }
-    std::string fileText() const {
-        std::ifstream in(media->dir() + "cont.tll", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     static std::string item(const std::string& text, int number) {
         std::istringstream in(text);
         std::string word;
@@ -60,7 +54,7 @@ TEST_F(ContinueAcrossScalesTest, AGameSavedMidStepAtScale2ContinuesAtScales1And3
     enemy.dir = "down";
     const Enemy pacing = enemy;
     ASSERT_TRUE(writeContinueFile());
-    const std::string saved = fileText();
+    const std::string saved = continueFileText();
     // Kept in the pixels of the smallest screen: the file reads the same
     // whichever window the game was saved in.
     EXPECT_EQ(item(saved, PlayerOffsetX), "6");
@@ -95,7 +89,7 @@ TEST_F(ContinueAcrossScalesTest, AGameSavedMidStepAtScale2ContinuesAtScales1And3
         ASSERT_TRUE(loadContinueFile());
         ASSERT_TRUE(writeContinueFile());
         for (int number : {PlayerOffsetX, EnemyOffsetY})
-            EXPECT_EQ(item(fileText(), number), item(saved, number)) << "item " << number;
+            EXPECT_EQ(item(continueFileText(), number), item(saved, number)) << "item " << number;
     }
 }
 

@@ -129,6 +129,10 @@ void GameplayTest::installLevel(const LevelRecord& level, int index) {
     game.subState = "";
 }
 
+std::string GameplayTest::continueFileText() const {
+    return testing_support::readWholeFile(media->dir() + "cont.tll");
+}
+
 void GameplayTest::runFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         game.input.poll();

@@ -34,6 +34,8 @@ protected:
     void installLevel(const LevelRecord& level, int index = 0);
     // Play phase frames with the input polled before each, as the main loop does.
     void runFrames(int frames);
+    // The continue file the game wrote into the media folder, byte for byte.
+    std::string continueFileText() const;
     // Colour the background picture of file name has in this folder.
     static Uint32 backgroundColour(int number);
 

@@ -10,6 +10,7 @@
 
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "core/play_hash.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
 #include "game/level_setup.h"
@@ -21,18 +22,6 @@
 using namespace testing_support;
 
 namespace {
-
-// One fingerprint of the screen's pixels, row by row (the pitch's padding left out).
-std::uint64_t screenPrint() {
-    SDL_Surface* screen = game.video.screen;
-    std::uint64_t hash = 1469598103934665603ull;
-    const int rowBytes = screen->w * screen->format->BytesPerPixel;
-    for (int y = 0; y < screen->h; ++y) {
-        const auto* row = static_cast<const unsigned char*>(screen->pixels) + y * screen->pitch;
-        for (int i = 0; i < rowBytes; ++i) hash = (hash ^ row[i]) * 1099511628211ull;
-    }
-    return hash;
-}
 
 class MazeCacheTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
@@ -67,7 +56,7 @@ protected:
             if (frame == 150 && game.subState.empty()) game.play.fruitsLeft = 0;
             game.play.lives = 9;
             runFrame();
-            prints.push_back(screenPrint());
+            prints.push_back(surfaceHash(game.video.screen));
         }
         if (held != SDLK_UNKNOWN) pushKeyUp(held);
         drainEvents();

@@ -69,6 +69,9 @@ TEST_F(PlaySequenceTest, EnemiesGetTheirSparklesAndThePoolHasFourteenSlots) {
     for (int i = 0; i < 20; ++i) spawnEnemyEffect(5, 5);
     for (const EffectSlot& slot : game.play.enemyEffects) EXPECT_GT(slot.framesLeft, 0);
     stepEnemyEffects();
+    drawEnemyEffects();
+    EXPECT_EQ(game.play.enemyEffects[0].framesLeft, 100);
+    countDownEnemyEffects();
     EXPECT_EQ(game.play.enemyEffects[0].framesLeft, 99);
     EXPECT_EQ(game.play.enemyEffects[13].framesLeft, 99);
 }

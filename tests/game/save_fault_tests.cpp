@@ -9,8 +9,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/continue_file.h"
 #include "gameplay_fixture.h"
@@ -29,7 +27,7 @@ protected:
         game.play.score = 300;
         game.play.unlockedStarts = 1;
         ASSERT_TRUE(writeContinueFile());
-        previous = fileText();
+        previous = continueFileText();
         // The game moves on; the next save holds something else.
         game.play.score = 4100;
         game.play.unlockedStarts = 2;
@@ -39,15 +37,9 @@ protected:
     void TearDown() override { continueFileOps = defaultContinueFileOps; }
 
     std::string path() const { return media->dir() + "cont.tll"; }
-    std::string fileText() const {
-        std::ifstream in(path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The file on disk is one of the two saves, whole, and the game takes it.
     void expectWholeSave(const std::string& expected) {
-        EXPECT_EQ(fileText(), expected);
+        EXPECT_EQ(continueFileText(), expected);
         testing::internal::CaptureStderr();
         const bool loaded = loadContinueFile();
         const std::string messages = testing::internal::GetCapturedStderr();
@@ -150,7 +142,7 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesOneWholeSave) {
         game.play.score = 4100;
         game.play.unlockedStarts = 2;
         ASSERT_TRUE(writeContinueFile());
-        EXPECT_EQ(fileText(), next);
+        EXPECT_EQ(continueFileText(), next);
         EXPECT_FALSE(std::filesystem::exists(path() + ".new"));
     }
 }
@@ -179,7 +171,7 @@ TEST_F(SaveFaultTest, FailedStepsKeepAWholeSaveThatLoads) {
         game.play.score = 4100;
         game.play.unlockedStarts = 2;
         ASSERT_TRUE(writeContinueFile());
-        EXPECT_EQ(fileText(), next);
+        EXPECT_EQ(continueFileText(), next);
         EXPECT_FALSE(std::filesystem::exists(path() + ".new"));
     }
 }

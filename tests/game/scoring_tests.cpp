@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/play_screen.h"
+#include "game/player.h"
+#include "game/quit_request.h"
 #include "game/scoring.h"
 #include "gameplay_fixture.h"
 
@@ -46,7 +48,7 @@ TEST_F(ScoringTest, FirstFruitOfALevelPaysItsOwnBase) {
     EXPECT_EQ(game.play.score, 13);
 }
 
-TEST_F(ScoringTest, PopupsDriftAndFadeForThirtySevenDrawsWithoutReallocating) {
+TEST_F(ScoringTest, PopupsDriftAndFadeForThirtySevenFramesWithoutReallocating) {
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         startGame(320 * scale, 240 * scale, scale);
@@ -63,7 +65,7 @@ TEST_F(ScoringTest, PopupsDriftAndFadeForThirtySevenDrawsWithoutReallocating) {
         EXPECT_EQ(first.value, 11);
         int draws = 0;
         while (!game.play.scorePopups.empty() && draws < 100) {
-            drawScorePopups();
+            ageScorePopups();
             ++draws;
         }
         EXPECT_EQ(draws, 37);
@@ -75,12 +77,13 @@ TEST_F(ScoringTest, PopupsAreDrawnNewestFirstAndAgeTogether) {
     installLevel(levelFromPicture({"P"}));
     game.play.scorePopups = {{10, 10, 150, 1}, {20, 20, 50, 2}, {30, 30, 7, 3}};
     drawScorePopups();
+    // The last one drawn was the oldest, where it stood before this frame's ageing.
+    EXPECT_EQ(game.fonts.popup.x, 10.0f);
+    ageScorePopups();
     ASSERT_EQ(game.play.scorePopups.size(), 2u);
     EXPECT_EQ(game.play.scorePopups[0].value, 1);
     EXPECT_EQ(game.play.scorePopups[0].alpha, 146);
     EXPECT_EQ(game.play.scorePopups[1].x, 20.5f);
-    // The last one drawn was the oldest: the font kept its alpha.
-    EXPECT_EQ(game.fonts.popup.x, 10.0f);
 }
 
 TEST_F(ScoringTest, QuitButtonsOpenTheQuestionButStartDoesNot) {
@@ -94,7 +97,7 @@ TEST_F(ScoringTest, QuitButtonsOpenTheQuestionButStartDoesNot) {
         game.input.lockCounter = 0;
         game.input.clearKeys();
         game.input.keys[c.code] = 1;
-        drawHud();
+        openQuitQuestionWhenAsked();
         EXPECT_EQ(game.play.quitQuestionOpen, c.opens) << c.code;
         EXPECT_EQ(game.menuChoice, c.opens ? 0 : 7) << c.code;
         EXPECT_EQ(game.input.lockCounter > 0, c.opens) << c.code;
@@ -104,9 +107,23 @@ TEST_F(ScoringTest, QuitButtonsOpenTheQuestionButStartDoesNot) {
     game.input.lockCounter = 0;
     game.menuChoice = 1;
     game.input.keys[CODE_A] = 1;
-    drawHud();
+    openQuitQuestionWhenAsked();
     EXPECT_EQ(game.menuChoice, 1);
     EXPECT_EQ(game.input.lockCounter, 0);
+}
+
+TEST_F(ScoringTest, DrawingTheHudLeavesTheQuestionToItsRule) {
+    installLevel(levelFromPicture({"P.a"}));
+    game.input.keys[CODE_A] = 1;
+    game.play.pauseWanted = true;
+    game.menuChoice = 7;
+    drawHud();
+    EXPECT_FALSE(game.play.quitQuestionOpen);
+    EXPECT_EQ(game.menuChoice, 7);
+    EXPECT_EQ(game.input.lockCounter, 0);
+    openQuitQuestionWhenAsked();
+    EXPECT_TRUE(game.play.quitQuestionOpen);
+    EXPECT_FALSE(game.play.pauseWanted);
 }
 
 TEST_F(ScoringTest, ClickOnTheCrossOpensTheQuestion) {
@@ -123,8 +140,24 @@ TEST_F(ScoringTest, ClickOnTheCrossOpensTheQuestion) {
         game.input.lockCounter = 0;
         game.input.clickX = c.x;
         game.input.clickY = c.y;
-        drawHud();
+        openQuitQuestionWhenAsked();
         EXPECT_EQ(game.play.quitQuestionOpen, c.opens) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(ScoringTest, TheQuitButtonIsWhereTheHudDrawsTheCross) {
+    for (int scale : {1, 2}) {
+        startGame(320 * scale, 240 * scale, scale);
+        game.fonts.text.rowHeight = 19 * scale;
+        game.fonts.text.glyphIndex[static_cast<unsigned char>('X')] = 1;
+        game.fonts.text.glyphRect[1] = {0, 0, 10 * scale, 19 * scale};
+        installLevel(levelFromPicture({"P"}));
+        drawHud();
+        const BitmapFont& drawn = game.fonts.text;
+        for (int x = game.screenWidth - 16 * scale; x <= game.screenWidth + 1; ++x) {
+            for (int y = -1; y <= 21 * scale; ++y)
+                ASSERT_EQ(onQuitButton(x, y), drawn.HitTest(x, y) == 1) << x << "," << y << " at scale " << scale;
+        }
     }
 }
 
@@ -162,22 +195,32 @@ TEST_F(ScoringTest, PanelAndScoresFollowTheScreenLayout) {
 TEST_F(ScoringTest, BlinkingShowsEveryFourthFrameAndFreezesWhilePaused) {
     installLevel(levelFromPicture({"P"}));
     game.play.player.blink = 10;
-    std::vector<int> shown;
-    for (int frame = 0; frame < 10; ++frame) {
+    SDL_FillRect(game.sprites.player.surface, nullptr, SDL_MapRGB(game.sprites.player.surface->format, 250, 0, 0));
+    auto figureShown = [] {
         SDL_FillRect(game.video.screen, nullptr, 0);
-        SDL_FillRect(game.sprites.player.surface, nullptr, SDL_MapRGB(game.sprites.player.surface->format, 250, 0, 0));
         drawPlayer();
         Uint8 r, g, b;
         readPixel(game.video.screen, 2, 2, r, g, b);
-        if (r > 200) shown.push_back(game.play.player.blink);
+        return r > 200;
+    };
+    // Frame by frame as play runs them: drawn, then the count runs down.
+    std::vector<int> shown;
+    for (int frame = 0; frame < 11; ++frame) {
+        if (figureShown()) shown.push_back(game.play.player.blink);
+        countDownBlinking();
     }
-    EXPECT_EQ(shown, (std::vector<int>{9, 5, 1}));
+    // Counts 10, 6 and 2 leave 9, 5 and 1; the frame that leaves 0 shows nothing yet.
+    EXPECT_EQ(shown, (std::vector<int>{10, 6, 2, 0}));
     EXPECT_EQ(game.play.player.blink, 0);
     game.play.player.blink = 7;
     game.play.quitQuestionOpen = true;
-    drawPlayer();
-    drawPlayer();
+    countDownBlinking();
+    countDownBlinking();
     EXPECT_EQ(game.play.player.blink, 7);
+    // Paused, the figure keeps the phase it had: 7 is not 1 modulo 4.
+    EXPECT_FALSE(figureShown());
+    game.play.player.blink = 5;
+    EXPECT_TRUE(figureShown());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Level completion, the statistics pages and the milestones.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "game/continue_file.h"
 #include "game/statistics.h"
@@ -18,12 +16,6 @@ protected:
         for (int index = 0; index < 60; ++index) game.play.levelStore[index] = levelFromPicture({"P.a.X"});
     }
     bool saved() { return continueFileExists(); }
-    std::string savedText() {
-        std::ifstream in(media->dir() + "cont.tll", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 };
 
 TEST_F(StatisticsTest, MilestonesUnlockStartLevelsOnceAndSave) {
@@ -61,7 +53,7 @@ TEST_F(StatisticsTest, MilestoneSaveHoldsTheNextLevelAsItStarts) {
     levelComplete();
     ASSERT_TRUE(saved());
 
-    const std::string text = savedText();
+    const std::string text = continueFileText();
     // The completed level is the third since the last bonus: the save holds the life it gives.
     EXPECT_EQ(text.rfind("10 0 0 0 0 0 0 0 2 321 5 ", 0), 0u) << text.substr(0, 40);
     ContinueSnapshot snapshot;
@@ -104,7 +96,7 @@ TEST_F(StatisticsTest, MilestoneSaveHoldsTheTallyTheLastPageLeaves) {
         for (int step = 1; step <= 4; ++step) statisticsStep(step);
         ContinueSnapshot saved;
         std::string error;
-        ASSERT_TRUE(parseContinueText(savedText(), saved, error)) << error;
+        ASSERT_TRUE(parseContinueText(continueFileText(), saved, error)) << error;
         EXPECT_EQ(saved.bonusLifeCounter, game.play.bonusLifeCounter);
         EXPECT_EQ(saved.lives, game.play.lives);
         EXPECT_EQ(saved.lives, counter == 2 ? 5 : 4);
@@ -121,20 +113,27 @@ TEST_F(StatisticsTest, SixtiethLevelGoesStraightToTheEnd) {
 }
 
 TEST_F(StatisticsTest, EveryThirdCompletedLevelGivesALife) {
+    installLevel(game.play.levelStore[0], 0);
     game.play.lives = 5;
     std::vector<int> lives;
     for (int level = 0; level < 7; ++level) {
-        drawStatisticsPage(4);
+        levelComplete();
+        for (int step = 1; step <= 3; ++step) statisticsStep(step);
+        EXPECT_EQ(game.play.lives, lives.empty() ? 5 : lives.back()) << "before the figures of level " << level;
+        statisticsStep(4);
         lives.push_back(game.play.lives);
     }
     EXPECT_EQ(lives, (std::vector<int>{5, 5, 6, 6, 6, 7, 7}));
     EXPECT_EQ(game.play.bonusLifeCounter, 1);
     // A continued game carries its counter on.
     game.play.bonusLifeCounter = 2;
-    drawStatisticsPage(3);
-    EXPECT_EQ(game.play.lives, 7);
+    levelComplete();
+    for (int step = 1; step <= 4; ++step) statisticsStep(step);
+    EXPECT_EQ(game.play.lives, 8);
+    // The figures page drawn again gives nothing more.
     drawStatisticsPage(4);
     EXPECT_EQ(game.play.lives, 8);
+    EXPECT_EQ(game.play.bonusLifeCounter, 0);
 }
 
 TEST_F(StatisticsTest, TimeIsShownInWholeSecondsUpTo999) {

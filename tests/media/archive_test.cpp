@@ -46,7 +46,7 @@ TEST(BuildMedia, IndexReadsBackThroughTheGameArchiveReader) {
         EXPECT_STREQ(pack->entryName[i], name.c_str());
     }
     // the index closes with the end record the game stops at
-    std::string index = readText(generatedMediaDir() + "gfx.def");
+    std::string index = readWholeFile(generatedMediaDir() + "gfx.def");
     EXPECT_EQ(index.substr(index.size() - 8), "end 0 0\n");
 }
 
@@ -153,5 +153,5 @@ TEST(BuildMedia, GameSpriteLoaderTakesEveryPictureFromTheArchive) {
 }
 
 TEST(BuildMedia, ConfigNamesTheScaleAndScreen) {
-    EXPECT_EQ(readText(generatedMediaDir() + "config.tll"), "0 1 320 240\n");
+    EXPECT_EQ(readWholeFile(generatedMediaDir() + "config.tll"), "0 1 320 240\n");
 }

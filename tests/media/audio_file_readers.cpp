@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "support/test_support.h"
 
 namespace audio_test {
 
@@ -15,8 +15,8 @@ const std::array<int, 36> kAmigaPeriods = {
 };
 
 std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = testing_support::readWholeFile(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 namespace {

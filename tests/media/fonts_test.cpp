@@ -99,7 +99,7 @@ TEST(Fonts, LargerScalesReadAndFit) {
 TEST(Fonts, MetricsFilesAreLooseFilesBesideTheArchive) {
     auto pack = openPack(testing_support::generatedMediaDir());
     for (const FontEntry& entry : kFonts) {
-        EXPECT_FALSE(readText(testing_support::generatedMediaDir() + entry.metrics).empty()) << entry.metrics;
+        EXPECT_FALSE(readWholeFile(testing_support::generatedMediaDir() + entry.metrics).empty()) << entry.metrics;
         int i = pack->Find(entry.metrics);
         EXPECT_STRNE(pack->entryName[i], entry.metrics);
     }

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "media_options.h"
@@ -43,13 +41,6 @@ SurfacePtr decode(const ResourcePack& pack, const std::string& name) {
 
 Uint8 indexAt(SDL_Surface* surface, int x, int y) {
     return static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x];
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace media_tests

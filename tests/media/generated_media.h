@@ -34,6 +34,6 @@ SurfacePtr decode(const ResourcePack& pack, const std::string& name);
 // Palette index at (x, y) of an 8-bit surface.
 Uint8 indexAt(SDL_Surface* surface, int x, int y);
 
-std::string readText(const std::string& path);
+using testing_support::readWholeFile;
 
 }  // namespace media_tests

@@ -33,7 +33,7 @@ TEST(Layouts, EverySetIsDrawnForItsScaleAndScreen) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         GeneratedSet set(c.scale, c.width, c.height);
         auto pack = openPack(set.dir());
-        EXPECT_EQ(readText(set.dir() + "config.tll"), "0 " + std::to_string(c.scale) + " " +
+        EXPECT_EQ(readWholeFile(set.dir() + "config.tll"), "0 " + std::to_string(c.scale) + " " +
                                                            std::to_string(c.width) + " " +
                                                            std::to_string(c.height) + "\n");
         for (const char* name : kScreenPictures) {
@@ -69,7 +69,7 @@ TEST(Layouts, SameCommandWritesTheSameBytes) {
         int files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(first.dir())) {
             std::string name = entry.path().filename();
-            EXPECT_EQ(readText(first.dir() + name), readText(second.dir() + name)) << name;
+            EXPECT_EQ(readWholeFile(first.dir() + name), readWholeFile(second.dir() + name)) << name;
             ++files;
         }
         EXPECT_EQ(files, 8);  // gfx.pak, gfx.def, config.tll and five metrics files

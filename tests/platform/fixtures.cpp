@@ -1,7 +1,5 @@
 #include "fixtures.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "core/game_context.h"
 #include "support/test_support.h"
@@ -43,12 +41,7 @@ std::string bmpBytes(SDL_Surface* surface) {
     auto path = dir.path() / "image.bmp";
     SDL_SaveBMP(surface, path.string().c_str());
     SDL_FreeSurface(surface);
-    return readFile(path);
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testing_support::readWholeFile(path);
 }
 
 Rgb screenPixel(int x, int y) {

@@ -19,8 +19,6 @@ void fill(SDL_Surface* surface, int x, int y, int w, int h, Uint8 r, Uint8 g, Ui
 void saveBmp(SDL_Surface* surface, const std::filesystem::path& path);
 // The bytes of surface saved as a BMP file (the surface is freed).
 std::string bmpBytes(SDL_Surface* surface);
-// Reads a whole file.
-std::string readFile(const std::filesystem::path& path);
 
 struct Rgb {
     Uint8 r, g, b;

@@ -87,7 +87,7 @@ std::string squareMod() {
 
 // Largest sample magnitude the disk driver wrote.
 int loudest(const std::filesystem::path& file) {
-    std::string bytes = fixtures::readFile(file);
+    std::string bytes = readWholeFile(file);
     int peak = 0;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
         int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,13 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using reader_harness::Outcome;
 using reader_harness::Reader;
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 Outcome run(const Reader& reader, const std::string& bytes, std::string& messages) {
     testing::internal::CaptureStderr();
@@ -61,7 +52,7 @@ TEST_P(CorpusReplay, EveryKeptInputIsReadSafely) {
     for (const fs::path& input : inputs) {
         SCOPED_TRACE(input.filename().string());
         std::string messages;
-        if (run(reader, readBytes(input), messages) == Outcome::Refused) {
+        if (run(reader, testing_support::readWholeFile(input), messages) == Outcome::Refused) {
             ++refused;
             EXPECT_NE(messages.find(reader.fileName), std::string::npos) << messages;
         }
@@ -91,13 +82,13 @@ TEST(ReaderHarness, GeneratedMediaIsAccepted) {
         const fs::path path = fs::path(media) / c.file;
         ASSERT_TRUE(fs::exists(path));
         std::string messages;
-        EXPECT_EQ(run(*reader_harness::findReader(c.reader), readBytes(path), messages), Outcome::Accepted)
+        EXPECT_EQ(run(*reader_harness::findReader(c.reader), testing_support::readWholeFile(path), messages), Outcome::Accepted)
             << messages;
     }
     // The archive index with its archive, as the harness takes them.
-    std::string archive = readBytes(fs::path(media) / "gfx.def");
+    std::string archive = testing_support::readWholeFile(fs::path(media) / "gfx.def");
     archive += '\0';
-    archive += readBytes(fs::path(media) / "gfx.pak");
+    archive += testing_support::readWholeFile(fs::path(media) / "gfx.pak");
     std::string messages;
     EXPECT_EQ(run(*reader_harness::findReader("archive"), archive, messages), Outcome::Accepted) << messages;
 }

@@ -71,10 +71,7 @@ TEST(CleanExitProbe, DISABLED_StartAndEnd) {
     if (!folder || !wayText) GTEST_SKIP() << "started by the clean exit tests only";
     const std::string way = wayText;
     WorkingFolder inFolder(folder);
-    char program[] = "./grovetide";
-    char* argv[] = {program, nullptr};
-    if (!startPlatform(1, argv)) _exit(3);
-    skipFrameWait();
+    if (!startProgramHere()) _exit(3);
     pushButtonDown(12);
     pushButtonUp(12);
     startGame();

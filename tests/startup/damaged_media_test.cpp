@@ -42,10 +42,7 @@ TEST(DamagedMediaProbe, DISABLED_StartUp) {
     const char* folder = std::getenv("GROVETIDE_PROBE_FOLDER");
     if (!folder) GTEST_SKIP() << "started by the damaged media tests only";
     WorkingFolder inFolder(folder);
-    char program[] = "./grovetide";
-    char* argv[] = {program, nullptr};
-    if (!startPlatform(1, argv)) _exit(3);
-    testing_support::skipFrameWait();
+    if (!startProgramHere()) _exit(3);
     testing_support::pushButtonDown(12);
     testing_support::pushButtonUp(12);
     startGame();

@@ -198,10 +198,7 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     // Headless however it is started, unless told otherwise.
     instrumentation::preferDummyDrivers();
 
-    char program[] = "./grovetide";
-    char* argv[] = {program, nullptr};
-    ASSERT_TRUE(startPlatform(1, argv));
-    skipFrameWait();
+    ASSERT_TRUE(startProgramHere());
     Monkey monkey(seed);
     // The sound question takes its answer like any other press.
     pushButtonDown(seed % 2 ? 12 : 13);

@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "core/startup.h"
 #include "instrumentation/dummy_drivers.h"
+#include "instrumentation/frame_wait.h"
 
 namespace startup_test {
 
@@ -27,14 +28,7 @@ void ProgramFolder::write(const std::string& name, const std::string& bytes) con
     out << bytes;
 }
 
-std::string ProgramFolder::read(const std::string& name) const { return readBytes(media() / name); }
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string ProgramFolder::read(const std::string& name) const { return testing_support::readWholeFile(media() / name); }
 
 ProbeResult runProbe(const fs::path& folder, const std::string& test,
                      const std::vector<std::pair<std::string, std::string>>& environment) {
@@ -59,8 +53,16 @@ ProbeResult runProbe(const fs::path& folder, const std::string& test,
         result.status = result.exited ? WEXITSTATUS(status) : -1;
         result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
-    result.messages = readBytes(log);
+    result.messages = testing_support::readWholeFile(log);
     return result;
+}
+
+bool startProgramHere() {
+    char program[] = "./grovetide";
+    char* argv[] = {program, nullptr};
+    if (!startPlatform(1, argv)) return false;
+    instrumentation::skipFrameWait();
+    return true;
 }
 
 WorkingFolder::WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {

@@ -23,8 +23,6 @@ private:
     testing_support::TempDir root_;
 };
 
-std::string readBytes(const std::filesystem::path& path);
-
 // How a probe run of this test program ended: its exit status, or the
 // signal that ended it, and everything it wrote.
 struct ProbeResult {
@@ -40,6 +38,11 @@ struct ProbeResult {
 // given; its output goes to folder/stderr.txt.
 ProbeResult runProbe(const std::filesystem::path& folder, const std::string& test,
                      const std::vector<std::pair<std::string, std::string>>& environment = {});
+
+// The program's own start-up, as main makes it in the working folder (up to
+// the sound question, which startGame() asks), with the frame wait skipped so
+// that the test drives the frames. False when the platform did not start.
+bool startProgramHere();
 
 // Runs in folder while alive; back to the previous working folder after.
 class WorkingFolder {

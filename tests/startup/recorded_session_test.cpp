@@ -45,7 +45,7 @@ Outcome runGame(const fs::path& folder, const std::string& args) {
     while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.out.append(chunk, got);
     const int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = readBytes(errors);
+    outcome.err = readWholeFile(errors);
     return outcome;
 }
 

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "core/game_context.h"
+#include "instrumentation/built_media.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"
 
@@ -37,17 +39,13 @@ void reopenAudio(const char* driver, const std::string& outputFile) {
 std::string buildFolder(const char* variable) {
     if (const char* value = std::getenv(variable); value && *value) return value;
     const std::string name = variable;
-    if (name == "GROVETIDE_MEDIA_DIR") return GROVETIDE_BUILT_MEDIA_DIR;
+    if (name == "GROVETIDE_MEDIA_DIR") return instrumentation::builtMediaDir();
     if (name == "GROVETIDE_SOURCE_DIR") return GROVETIDE_BUILT_SOURCE_DIR;
     if (name == "GROVETIDE_BINARY_DIR") return GROVETIDE_BUILT_BINARY_DIR;
     return ".";
 }
 
-std::string generatedMediaDir() {
-    std::string result = buildFolder("GROVETIDE_MEDIA_DIR");
-    if (!result.empty() && result.back() != '/') result += '/';
-    return result;
-}
+std::string generatedMediaDir() { return instrumentation::builtMediaDir(); }
 
 bool generatedMediaComplete() {
     const std::filesystem::path dir = generatedMediaDir();
@@ -79,6 +77,11 @@ std::filesystem::path TempDir::write(const std::string& name, const std::string&
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
+}
+
+std::string readWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void readPixel(SDL_Surface* surface, int x, int y, Uint8& r, Uint8& g, Uint8& b) {

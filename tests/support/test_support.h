@@ -67,6 +67,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole content of a file, byte for byte; empty when it cannot be read.
+std::string readWholeFile(const std::filesystem::path& path);
+
 // Reads a pixel of a surface as 8-bit r, g, b.
 void readPixel(SDL_Surface* surface, int x, int y, Uint8& r, Uint8& g, Uint8& b);
 // Saves a surface as a BMP for looking at.

@@ -40,6 +40,7 @@
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/frame_wait.h"
 #include "instrumentation/program_folder.h"
+#include "instrumentation/run_line.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ Outcome playLevel(const CommandLine& options, long maxFrames) {
         outcome.frames = sessionFrames();
     }
     endSession();
-    std::printf("level %d skill %s seed %u won %d lives-lost %d frames %u\n", options.startLevel,
-                skillName(options.startSkill), options.seed, outcome.won ? 1 : 0, outcome.livesLost,
-                outcome.frames);
+    const instrumentation::RunReport report{options.startLevel, options.startSkill, options.seed,
+                                            outcome.won, outcome.livesLost, outcome.frames};
+    std::printf("%s\n", instrumentation::runLine(report).c_str());
     std::fflush(stdout);
     return outcome;
 }

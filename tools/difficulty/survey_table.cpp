@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/recording_file.h"
+#include "instrumentation/run_line.h"
+
 namespace {
 
-const char* const SkillNames[3] = {"easy", "medium", "hard"};
 constexpr double FramesPerSecond = 25.0;
 
 std::string format(const char* pattern, double a, double b = 0, double c = 0) {
@@ -25,27 +27,17 @@ bool readSurvey(std::istream& in, std::vector<LevelFigures>& levels, std::string
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
-        std::istringstream words(line);
-        std::string w[12];
-        for (std::string& word : w) words >> word;
-        int level = 0, skill = -1, won = 0, lives = 0;
-        unsigned frames = 0;
-        for (int s = 0; s < 3; ++s) {
-            if (w[3] == SkillNames[s]) skill = s;
-        }
-        if (w[0] != "level" || w[2] != "skill" || w[6] != "won" || w[8] != "lives-lost" || w[10] != "frames" ||
-            std::sscanf(w[1].c_str(), "%d", &level) != 1 || level < 1 || level > 60 || skill < 0 ||
-            std::sscanf(w[7].c_str(), "%d", &won) != 1 || std::sscanf(w[9].c_str(), "%d", &lives) != 1 ||
-            std::sscanf(w[11].c_str(), "%u", &frames) != 1) {
+        instrumentation::RunReport run;
+        if (!instrumentation::readRunLine(line, run)) {
             error = "line " + std::to_string(number) + " is not a run: " + line;
             return false;
         }
-        SkillFigures& f = levels[level - 1].skills[skill];
+        SkillFigures& f = levels[run.level - 1].skills[run.skill];
         f.runs += 1;
-        f.livesLost += won ? lives : 9;
-        if (won) {
+        f.livesLost += run.won ? run.livesLost : 9;
+        if (run.won) {
             f.wins += 1;
-            frameSums[(level - 1) * 3 + skill] += frames;
+            frameSums[(run.level - 1) * 3 + run.skill] += run.frames;
         }
     }
     for (LevelFigures& level : levels) {
@@ -84,7 +76,7 @@ std::string markdownTable(const std::vector<LevelFigures>& levels, int seeds) {
             lives += f.livesLost * f.runs;
             seconds += f.winSeconds * f.wins;
         }
-        out << "| " << SkillNames[s] << " | " << allWon << " of " << levels.size() << " | "
+        out << "| " << skillName(s) << " | " << allWon << " of " << levels.size() << " | "
             << format("%.0f%%", runs ? 100.0 * wins / runs : 0) << " | " << format("%.1f", runs ? lives / runs : 0)
             << " | " << format("%.0f", wins ? seconds / wins : 0) << " |\n";
     }

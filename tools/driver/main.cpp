@@ -133,20 +133,21 @@ void enterPlay(int levelIndex) {
     walker.release();
 }
 
+// The title menu entered afresh and past the picture's fade-in: the menu at rest.
+void enterTitleMenu() {
+    game.state = "init_intro";
+    for (int i = 0; i < 3 * game.fps && game.subState != "intro"; ++i) runFrame();
+}
+
 Situation titleMenu() {
     return {"title",
             [] {
                 drainEvents();
-                game.state = "init_intro";
                 game.subState = "";
-                // Past the picture's fade-in: the menu at rest.
-                for (int i = 0; i < 3 * game.fps && game.subState != "intro"; ++i) runFrame();
+                enterTitleMenu();
             },
             [] {
-                if (game.state != "intro" || game.subState != "intro") {
-                    game.state = "init_intro";
-                    for (int i = 0; i < 3 * game.fps && game.subState != "intro"; ++i) runFrame();
-                }
+                if (game.state != "intro" || game.subState != "intro") enterTitleMenu();
             }};
 }
 

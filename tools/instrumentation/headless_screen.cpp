@@ -2,6 +2,7 @@
 
 #include "core/frame_timer.h"
 #include "core/game_context.h"
+#include "frontend/play_event_handler.h"
 #include "platform/video.h"
 
 namespace instrumentation {
@@ -20,6 +21,9 @@ void openHeadlessScreen(int width, int height) {
     frameTimerStart();
     game.input.init();
     game.running = true;
+    // As the program's start-up does: the sounds, pages and saves the rules
+    // raise are carried out.
+    wirePlayEvents();
 }
 
 }  // namespace instrumentation

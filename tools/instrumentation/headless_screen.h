@@ -9,8 +9,8 @@ namespace instrumentation {
 // belong to the old video mode, and a new mode makes its own.
 void dropOldScreenBuffers();
 // A screen of width x height (at game.scale) with its back buffers, the frame
-// timer set to game.fps and started, the input state initialised, and the
-// game marked running.
+// timer set to game.fps and started, the input state initialised, the game
+// marked running, and the rules' events wired as start-up wires them.
 void openHeadlessScreen(int width, int height);
 
 }  // namespace instrumentation
