@@ -2,8 +2,8 @@
 
 #include "core/game_context.h"
 #include "core/menu_choice.h"
-#include "core/menu_keys.h"
 #include "core/screen_layout.h"
+#include "frontend/menu_keys.h"
 
 void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, const char* underline) {
     font.x = static_cast<float>(x);
