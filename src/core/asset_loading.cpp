@@ -2,7 +2,9 @@
 // loading picture, and then the player is asked whether sound is wanted.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
+#include "core/asset_list.h"
 #include "core/game_context.h"
 #include "core/screen_layout.h"
 #include "core/session.h"
@@ -25,25 +27,17 @@ void loadPicture(sprite& target, const char* fileName, int colorKey = 0, int wit
 
 // Without its glyph table a font cannot place a single letter, and every
 // screen needs text: the game cannot run.
-void loadFont(BitmapFont& font, const char* image, int colorKey, int withAlpha, const char* metrics,
-              int spaceWidth, int rowHeight) {
-    font.Load(game.mediaDir, image, colorKey, withAlpha);
-    if (!font.LoadMetrics(game.mediaDir, metrics, scaled(spaceWidth), scaled(rowHeight))) {
+void loadFont(BitmapFont& font, const assets::FontFiles& files) {
+    font.Load(game.mediaDir, files.image, files.colorKey, files.withAlpha);
+    if (!font.LoadMetrics(game.mediaDir, files.metrics, scaled(files.spaceWidth), scaled(files.rowHeight))) {
         std::fprintf(stderr, "Grovetide cannot start without the font metrics %s%s\n", game.mediaDir,
-                     metrics);
+                     files.metrics);
         std::exit(0);
     }
 }
 
-const char* const enemyFiles[EnemyKinds] = {
-    "enemy_cos2.png", "enemy_zolw.png",       "enemy_cos4.png",  "enemy.png",         "enemy_cos.png",
-    "enemy_gasienica.png", "enemy_glizda.png", "enemy_pajak.png", "enemy_tugrys.png", "enemy_zuk.png",
-};
-
-const char* const soundFiles[SOUND_COUNT] = {
-    "enemy_in.wav", "dead.wav", "eat.wav", "ja_in.wav", "statistic_o.wav", "odliczanie.wav", "gameover2.wav",
-    "pelwod2.wav",
-};
+static_assert(std::size(assets::EnemySheets) == EnemyKinds);
+static_assert(std::size(assets::SoundEffects) == SOUND_COUNT);
 
 }  // namespace
 
@@ -75,18 +69,17 @@ void loadAssets() {
     loadSheet(sprites.particleDot, "part.png", 2);
     loadSheet(sprites.smoke, "smoke.png", 10);
     loadSheet(sprites.exit, "exit.png", 24);
-    for (int kind = 0; kind < EnemyKinds; ++kind) loadPicture(sprites.enemies[kind], enemyFiles[kind], 1, 1);
+    for (int kind = 0; kind < EnemyKinds; ++kind) loadPicture(sprites.enemies[kind], assets::EnemySheets[kind], 1, 1);
     for (sprite& enemy : sprites.enemies) {
         enemy.frameWidth = static_cast<float>(scaled(16));
         enemy.frameHeight = static_cast<float>(scaled(16));
     }
     loadPicture(sprites.hudPanel, "back_x1.jpg");
 
-    loadFont(fonts.hud, "BahamasHeavy22.png", 1, 1, "BahamasHeavy22.txt", 6, 0);
-    loadFont(fonts.popup, "chalk14bold.bmp", 1, 0, "chalk14bold.txt", 4, 0);
-    loadFont(fonts.big, "MaszynaAEG28Bold.bmp", 1, 0, "MaszynaAEG28Bold.txt", 9, 33);
-    loadFont(fonts.text, "MaszynaAEG16Bold.bmp", 1, 0, "MaszynaAEG16Bold.txt", 5, 19);
-    loadFont(fonts.digits, "BNJinx100.bmp", 1, 0, "BNJinx100.txt", 5, 0);
+    BitmapFont* const fontsInLoadingOrder[] = {&fonts.hud, &fonts.popup, &fonts.big, &fonts.text, &fonts.digits};
+    static_assert(std::size(fontsInLoadingOrder) == std::size(assets::StartupFonts));
+    for (std::size_t i = 0; i < std::size(fontsInLoadingOrder); ++i)
+        loadFont(*fontsInLoadingOrder[i], assets::StartupFonts[i]);
 
     game.play.player.framesPerDirection = 4;
 
@@ -97,7 +90,7 @@ void loadAssets() {
     loadPicture(sprites.stats[2], "level_stats3.png", 1, 1);
     loadPicture(sprites.stats[3], "level_stats4.jpg");
 
-    for (int slot = 0; slot < SOUND_COUNT; ++slot) game.sounds[slot].Load(game.mediaDir, soundFiles[slot]);
+    for (int slot = 0; slot < SOUND_COUNT; ++slot) game.sounds[slot].Load(game.mediaDir, assets::SoundEffects[slot]);
 
     // A session that starts straight in a level skips the question, with sound.
     if (sessionStartLevel() > 0) setAudioLevels(128, 128);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/state_handlers.h"
-#include "instrumentation/startup_assets.h"
+#include "core/asset_list.h"
 #include "screen_test.h"
 
 using namespace testing_support;
@@ -52,9 +52,9 @@ TEST_F(AssetLoadingTest, WithoutTheLoadingPictureLoadingGoesOn) {
 // The driver's list of start-up's pictures and sounds holds only files that
 // loading reads: each one missing is reported by name, and loading goes on.
 TEST_F(AssetLoadingTest, EveryFileOnStartUpsListIsOneLoadingReads) {
-    std::vector<const char*> files(std::begin(instrumentation::StartupPictures),
-                                   std::end(instrumentation::StartupPictures));
-    files.insert(files.end(), std::begin(instrumentation::SoundEffects), std::end(instrumentation::SoundEffects));
+    std::vector<const char*> files(std::begin(assets::StartupPictures),
+                                   std::end(assets::StartupPictures));
+    files.insert(files.end(), std::begin(assets::SoundEffects), std::end(assets::SoundEffects));
     for (const char* file : files) {
         SCOPED_TRACE(file);
         SetUp();
@@ -68,7 +68,7 @@ TEST_F(AssetLoadingTest, EveryFileOnStartUpsListIsOneLoadingReads) {
 
 TEST_F(AssetLoadingTest, AFontWithoutItsMetricsEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const instrumentation::FontFiles& font : instrumentation::StartupFonts) {
+    for (const assets::FontFiles& font : assets::StartupFonts) {
         const char* metrics = font.metrics;
         SCOPED_TRACE(metrics);
         SetUp();

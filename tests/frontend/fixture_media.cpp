@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game_context.h"
-#include "instrumentation/startup_assets.h"
+#include "core/asset_list.h"
 #include "support/fixture_files.h"
 #include "support/test_support.h"
 
@@ -165,7 +165,7 @@ void writeMedia(const std::string& dir, int scale, int width, int height) {
     writePicture(dir + "part.png", 2 * scale * 4, 2 * scale, {250, 250, 250});
     writePicture(dir + "smoke.png", 10 * scale * 4, 10 * scale, {90, 90, 90});
     writePicture(dir + "exit.png", 24 * scale * 4, 24 * scale, {250, 0, 250});
-    for (const char* name : instrumentation::EnemySheets)
+    for (const char* name : assets::EnemySheets)
         writePicture(dir + name, 16 * scale * 4, 16 * scale * 4, {200, 0, 0});
 
     const FontFile fonts[] = {
@@ -182,7 +182,7 @@ void writeMedia(const std::string& dir, int scale, int width, int height) {
     }
 
     writeText(dir + "fruits3.mod", testing_support::silentModule());
-    for (const char* name : instrumentation::SoundEffects) writeWave(dir + name);
+    for (const char* name : assets::SoundEffects) writeWave(dir + name);
 }
 
 void loadScreenAssets(const std::string& dir) {

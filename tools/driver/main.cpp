@@ -36,7 +36,7 @@
 #include "instrumentation/media_folder.h"
 #include "instrumentation/picture_decoding.h"
 #include "instrumentation/play_entry.h"
-#include "instrumentation/startup_assets.h"
+#include "core/asset_list.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ Figures measurePaced(const Situation& situation, double seconds) {
 // SDL_image alone: each of those files read and decoded, nothing else.
 double decodeOnlyMicros() {
     const auto start = Clock::now();
-    for (const char* name : instrumentation::StartupPictures) {
+    for (const char* name : assets::StartupPictures) {
         SDL_Surface* image = instrumentation::decodeMediaPicture(name);
         if (!image) std::fprintf(stderr, "driver: could not decode %s\n", name);
         SDL_FreeSurface(image);

@@ -1,9 +1,10 @@
 #pragma once
-// The files start-up loads from a media folder, by name, in its order: what
-// the driver decodes to compare with a whole start-up, and what a test's
-// media folder must hold for loading to go through.
+// The files start-up loads from the media folder, by name and in loading
+// order. The loader reads its enemy sheets, fonts and sounds from here, and
+// the driver and the tests use the same lists to know what a media folder
+// must hold.
 
-namespace instrumentation {
+namespace assets {
 
 // The enemy sheets, in the order of the kinds 1 to 10.
 inline constexpr const char* EnemySheets[] = {
@@ -11,18 +12,27 @@ inline constexpr const char* EnemySheets[] = {
     "enemy_gasienica.png", "enemy_glizda.png", "enemy_pajak.png", "enemy_tugrys.png", "enemy_zuk.png",
 };
 
-// The five fonts: the picture of the glyphs and the metrics that place them.
+// A font: the picture of the glyphs, whether it is colour-keyed and has its
+// own alpha, the metrics that place the glyphs, and the blank's width and the
+// distance between colour variants at scale 1 (0: one variant).
 struct FontFiles {
     const char* image;
+    int colorKey, withAlpha;
     const char* metrics;
-};
-inline constexpr FontFiles StartupFonts[] = {
-    {"BahamasHeavy22.png", "BahamasHeavy22.txt"}, {"chalk14bold.bmp", "chalk14bold.txt"},
-    {"MaszynaAEG28Bold.bmp", "MaszynaAEG28Bold.txt"}, {"MaszynaAEG16Bold.bmp", "MaszynaAEG16Bold.txt"},
-    {"BNJinx100.bmp", "BNJinx100.txt"},
+    int spaceWidth, rowHeight;
 };
 
-// The sound effects, in the order of their slots.
+// The five fonts in loading order: the status panel's, the floating scores',
+// the big headings', the texts', the countdown digits'.
+inline constexpr FontFiles StartupFonts[] = {
+    {"BahamasHeavy22.png", 1, 1, "BahamasHeavy22.txt", 6, 0},
+    {"chalk14bold.bmp", 1, 0, "chalk14bold.txt", 4, 0},
+    {"MaszynaAEG28Bold.bmp", 1, 0, "MaszynaAEG28Bold.txt", 9, 33},
+    {"MaszynaAEG16Bold.bmp", 1, 0, "MaszynaAEG16Bold.txt", 5, 19},
+    {"BNJinx100.bmp", 1, 0, "BNJinx100.txt", 5, 0},
+};
+
+// The sound effects, in the order of their slots (SND_ENEMY_IN ... SND_THE_END).
 inline constexpr const char* SoundEffects[] = {
     "enemy_in.wav", "dead.wav", "eat.wav", "ja_in.wav", "statistic_o.wav", "odliczanie.wav", "gameover2.wav",
     "pelwod2.wav",
@@ -38,4 +48,4 @@ inline constexpr const char* StartupPictures[] = {
     "level_stats4.jpg",
 };
 
-}  // namespace instrumentation
+}  // namespace assets
