@@ -9,6 +9,7 @@ void sleepFor(unsigned ms) {
     if (game.timer.sleep) game.timer.sleep(ms);
     else clockSleep(ms);
 }
+void noSleep(unsigned) {}
 }  // namespace
 
 void frameTimerSet(unsigned period) {
@@ -42,3 +43,5 @@ void frameTimerWait() {
 }
 
 int frameTimerFps() { return game.timer.timerFps; }
+
+void frameTimerSkipWaits() { game.timer.sleep = noSleep; }

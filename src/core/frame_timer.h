@@ -15,3 +15,6 @@ void frameTimerSet(unsigned period);
 void frameTimerStart();
 void frameTimerWait();
 int frameTimerFps();
+// Headless and fast runs drive the frames one after the other: from now on
+// the wait at the end of a frame returns at once.
+void frameTimerSkipWaits();

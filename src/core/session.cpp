@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/command_line.h"
+#include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/play_hash.h"
 #include "core/recording_file.h"
@@ -64,8 +65,6 @@ bool replayTake(SDL_Event& event) {
     event = events[s.nextEvent++].event;
     return true;
 }
-
-void noSleep(unsigned) {}
 
 // The continue file as the game would find it now.
 void keepStartSave(Recording& header) {
@@ -137,7 +136,7 @@ bool beginSession() {
         s.save.text = rec.save == RecordedSave::Text ? rec.saveText : std::string();
         heldSave = &s.save;
         eventSource = replayTake;
-        if (s.fast) game.timer.sleep = noSleep;
+        if (s.fast) frameTimerSkipWaits();
     } else {
         rec.scale = game.scale;
         rec.width = game.screenWidth;

@@ -15,7 +15,7 @@ class AssetLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         startHeadless();
-        skipFrameWait();
+        frameTimerSkipWaits();
         fixture::writeMedia(media.dir(), 1, 320, 240);
         useMediaDir(media.dir());
     }

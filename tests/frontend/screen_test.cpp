@@ -4,7 +4,7 @@
 
 void ScreenTest::openScreen(int width, int height, int scale) {
     testing_support::startHeadless(width, height, scale);
-    testing_support::skipFrameWait();
+    frameTimerSkipWaits();
     fixture::writeMedia(media.dir(), scale, width, height);
     fixture::loadScreenAssets(media.dir());
 }

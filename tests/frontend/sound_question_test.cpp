@@ -240,7 +240,7 @@ TEST(SoundAnswerTest, YesIsAudibleAndNoIsSilent) {
                 setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
                 setenv("SDL_DISKAUDIODELAY", "1", 1);
                 startHeadless();
-                skipFrameWait();
+                frameTimerSkipWaits();
                 fixture::writeMedia(folder.dir(), 1, 320, 240);
                 fixture::loadScreenAssets(folder.dir());
                 game.sounds[SND_EAT].Load(game.mediaDir, "eat.wav");

@@ -54,7 +54,7 @@ protected:
         const int width = game.screenWidth, height = game.screenHeight, scale = game.scale;
         startHeadless(width, height, scale);
         useMediaDir(dir);
-        skipFrameWait();
+        frameTimerSkipWaits();
     }
 
     static void snapshot(const std::string& name) {

@@ -38,7 +38,7 @@ protected:
         const auto [width, height] = GetParam();
         startHeadless(width, height, 1);
         useMediaDir(generatedMediaDir());
-        skipFrameWait();
+        frameTimerSkipWaits();
         instrumentation::loadAssetsAnsweringYes();
         setMazeCaching(caching);
         std::srand(1234);

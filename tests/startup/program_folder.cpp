@@ -8,7 +8,7 @@
 
 #include "core/startup.h"
 #include "instrumentation/dummy_drivers.h"
-#include "instrumentation/frame_wait.h"
+#include "core/frame_timer.h"
 
 namespace startup_test {
 
@@ -61,7 +61,7 @@ bool startProgramHere() {
     char program[] = "./grovetide";
     char* argv[] = {program, nullptr};
     if (!startPlatform(1, argv)) return false;
-    instrumentation::skipFrameWait();
+    frameTimerSkipWaits();
     return true;
 }
 

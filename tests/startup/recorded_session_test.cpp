@@ -85,7 +85,7 @@ std::string recordSession(const ProgramFolder& folder, const fs::path& recording
     EXPECT_TRUE(parseCommandLine(static_cast<int>(argv.size()), argv.data(), commandLine, error)) << error;
     EXPECT_TRUE(openSession(commandLine));
     EXPECT_TRUE(startPlatform(1, argv.data()));
-    skipFrameWait();
+    frameTimerSkipWaits();
     drainEvents();
     pushKeyDown(SDLK_RETURN);  // "Enable Sound?" "Yes"
     pushKeyUp(SDLK_RETURN);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "instrumentation/frame_wait.h"
+#include "core/frame_timer.h"
 #include "instrumentation/injected_events.h"
 #include "instrumentation/media_folder.h"
 
@@ -35,7 +35,6 @@ bool generatedMediaComplete();
 // Points the game's media directory at dir (adds the trailing slash).
 using instrumentation::useMediaDir;
 // Frames driven one by one, the frame timer never sleeping between them.
-using instrumentation::skipFrameWait;
 
 // Events, queued for the following polls (one event per poll).
 using injected::drainEvents;

@@ -38,7 +38,7 @@
 #include "core/startup.h"
 #include "game/level_setup.h"
 #include "instrumentation/dummy_drivers.h"
-#include "instrumentation/frame_wait.h"
+#include "core/frame_timer.h"
 #include "instrumentation/program_folder.h"
 #include "instrumentation/run_line.h"
 
@@ -73,7 +73,7 @@ Outcome playLevel(const CommandLine& options, long maxFrames) {
     char program[] = "grovetide";
     char* programArgv[] = {program, nullptr};
     if (!startPlatform(1, programArgv)) std::exit(2);
-    instrumentation::skipFrameWait();
+    frameTimerSkipWaits();
     startGame();
 
     const int startIndex = options.startLevel - 1;
