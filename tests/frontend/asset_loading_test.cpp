@@ -49,7 +49,7 @@ TEST_F(AssetLoadingTest, WithoutTheLoadingPictureLoadingGoesOn) {
     EXPECT_EQ(game.musicVolume, 128);
 }
 
-// The driver's list of start-up's pictures and sounds holds only files that
+// Start-up's list of pictures and sounds holds only files that
 // loading reads: each one missing is reported by name, and loading goes on.
 TEST_F(AssetLoadingTest, EveryFileOnStartUpsListIsOneLoadingReads) {
     std::vector<const char*> files(std::begin(assets::StartupPictures),
