@@ -113,14 +113,14 @@ void nextLevelWhenAsked(const StatisticsStage&) {
     }
 }
 
-// Sub-state, the page its fade brings in, the sub-state after it, whether it
-// counts its frames, what happens once its fade is over.
+// Sub-state, the page its fade brings in, whether it counts its frames, what
+// happens once its fade is over; each stage is followed by the one below it.
 const StatisticsStage Stages[5] = {
-    {"przejscie level stat", 0, "przejscie level stat2", false, fadeInNextPage},
-    {"przejscie level stat2", 1, "przejscie level stat3", false, fadeInNextPage},
-    {"przejscie level stat3", 2, "przejscie level stat4", false, fadeInNextPage},
-    {"przejscie level stat4", 3, "przejscie level stat5", false, fadeInFigures},
-    {"przejscie level stat5", 4, nullptr, true, nextLevelWhenAsked},
+    {"przejscie level stat", 0, false, fadeInNextPage},
+    {"przejscie level stat2", 1, false, fadeInNextPage},
+    {"przejscie level stat3", 2, false, fadeInNextPage},
+    {"przejscie level stat4", 3, false, fadeInFigures},
+    {"przejscie level stat5", 4, true, nextLevelWhenAsked},
 };
 
 // Page 0 fades in from the last play frame, with the panel and its figures
@@ -181,5 +181,5 @@ void statisticsStep(int n) {
     if (n < 1 || n > 4) return;
     if (n == 4) countLevelTowardsBonusLife();
     fadeToPage(n);
-    game.subState = Stages[n - 1].next;
+    game.subState = Stages[n].subState;
 }

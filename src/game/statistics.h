@@ -14,12 +14,12 @@ const char* statisticsTimeText(int playFrames);
 // one did.
 bool countTowardsBonusLife(int& bonusLifeCounter, int& lives);
 
-// The statistics pages between two levels, one sub-state each: the page fades
-// in over the one before, and once it is in, what follows happens.
+// The statistics pages between two levels, one sub-state each, in the order
+// they follow one another: the page fades in over the one before, and once it
+// is in, what follows happens (the next stage, or after the last the next level).
 struct StatisticsStage {
     const char* subState;
     int page;                 // the page its fade brings in
-    const char* next;         // the sub-state that follows; nullptr: the next level (nextLevel)
     bool waitsForPlayer;      // counts its frames (phaseTimer) from the start of its fade
     void (*whenFaded)(const StatisticsStage& stage);  // each frame once the fade is over
 };

@@ -119,10 +119,7 @@ xdotool key Return
 open_quit_question
 shot "continued-at-scale2"
 rm -f "$CONT"
-cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
-click "$YES_X" 138
-wait_file "$CONT"
-settle "$WORK/quit-question.xwd"
+answer_yes_and_wait_for_save "$CONT"
 check_continue_file "$CONT"
 # The same game, on the same tiles with the same part of each step taken;
 # only the timer of the appearing phases, which ran again, may differ.

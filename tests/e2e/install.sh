@@ -55,10 +55,7 @@ press Return             # "medium"
 cp "$WORK/settled.xwd" "$WORK/before.xwd"
 xdotool key Return       # level 1
 open_quit_question
-cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
-click "$YES_X" 138
-wait_file "$OWN/cont.tll"
-settle "$WORK/quit-question.xwd"
+answer_yes_and_wait_for_save "$OWN/cont.tll"
 [ -f "$OWN/cont.tll" ] && [ ! -L "$OWN/cont.tll" ] || fail "the continue file is not a file of the player's own"
 check_continue_file "$OWN/cont.tll"
 [ ! -e "$INSTALLED/cont.tll" ] || fail "the game wrote into the installed media"

@@ -311,6 +311,15 @@ open_quit_question() {
     SETTLE_NUDGE=x_button settle "$WORK/before.xwd"
 }
 
+# Answers "Yes" to the open quit question, waits for the game to be saved in
+# the continue file $1 and for the title menu that follows.
+answer_yes_and_wait_for_save() {
+    cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
+    click "$YES_X" 138
+    wait_file "$1"
+    settle "$WORK/quit-question.xwd"
+}
+
 # Checks the shape of a continue file and prints nothing.
 check_continue_file() {
     local file="$1" items

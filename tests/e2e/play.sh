@@ -52,10 +52,7 @@ shot "walking"
 
 open_quit_question
 shot "quit-question"
-cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
-click "$YES_X" 138
-wait_file "$CONT"
-settle "$WORK/quit-question.xwd"
+answer_yes_and_wait_for_save "$CONT"
 shot "title-menu-after-quit"
 
 check_continue_file "$CONT"
@@ -91,10 +88,7 @@ shot "continued"
 # game: grid, enemies, tables, player and counters. Only the timer of the
 # appearing phases, which ran again, may differ.
 rm -f "$CONT"
-cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
-click "$YES_X" 138
-wait_file "$CONT"
-settle "$WORK/quit-question.xwd"
+answer_yes_and_wait_for_save "$CONT"
 check_continue_file "$CONT"
 differ=$(continued_game_differences "$WORK/first.tll" "$CONT")
 [ -z "$differ" ] || fail "the continued game is not the one that was left:
@@ -120,10 +114,7 @@ hold 120 40              # above
 open_quit_question
 shot "walked-by-mouse"
 rm -f "$CONT"
-cp "$WORK/settled.xwd" "$WORK/quit-question.xwd"
-click "$YES_X" 138
-wait_file "$CONT"
-settle "$WORK/quit-question.xwd"
+answer_yes_and_wait_for_save "$CONT"
 check_continue_file "$CONT"
 [ "$(item "$CONT" 7)" -gt "$(item "$WORK/first.tll" 7)" ] ||
     fail "no step was counted: the click zones did not walk the figure"
