@@ -22,6 +22,7 @@
 #include "core/frame_timer.h"
 #include "core/game_context.h"
 #include "core/media_paths.h"
+#include "core/play_hash.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
 #include "game/play_screen.h"
@@ -65,7 +66,18 @@ struct Figures {
     std::vector<double> costs;  // microseconds per frame
     std::size_t allocations = 0;
     double cpuShare = -1;       // paced runs only
+    // Where the game stood after the last frame, and what it showed; the
+    // same build and seed give the same, so a change meant to alter nothing
+    // can be held against the figures before it.
+    std::string fingerprint;
 };
+
+// The play state's hash (which draws from the random generator, so the next
+// situation starts from another seed position, the same on every run) and the
+// screen's.
+std::string fingerprint() {
+    return "play " + hexHash(playStateHash()) + " screen " + hexHash(surfaceHash(game.video.screen));
+}
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -199,7 +211,7 @@ Situation statistics(int level) {
 
 // The reference frame: one full-screen surface onto the screen, then a flip.
 Figures measureFloor(int frames) {
-    Figures figures{"floor", {}, 0};
+    Figures figures{"floor", {}, 0, -1, {}};
     figures.costs.reserve(static_cast<std::size_t>(frames));
     SDL_Surface* picture = SDL_DisplayFormat(game.video.screen);
     SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 140, 60));
@@ -221,7 +233,7 @@ Figures measureFloor(int frames) {
 }
 
 Figures measure(const Situation& situation, int frames) {
-    Figures figures{situation.name, {}, 0};
+    Figures figures{situation.name, {}, 0, -1, {}};
     figures.costs.reserve(static_cast<std::size_t>(frames));
     situation.enter();
     // Warm-up: pools fill, caches settle.
@@ -237,6 +249,7 @@ Figures measure(const Situation& situation, int frames) {
         figures.costs.push_back(microsSince(start));
         figures.allocations += allocations.count();
     }
+    figures.fingerprint = fingerprint();
     walker.release();
     return figures;
 }
@@ -244,7 +257,7 @@ Figures measure(const Situation& situation, int frames) {
 // The real main loop with its frame timer for a while; the share of one core
 // the process used meanwhile.
 Figures measurePaced(const Situation& situation, double seconds) {
-    Figures figures{situation.name, {}, 0};
+    Figures figures{situation.name, {}, 0, -1, {}};
     figures.costs.reserve(static_cast<std::size_t>(seconds * 100));
     situation.enter();
     frameTimerStart();
@@ -294,6 +307,7 @@ void report(const Figures& figures, const Figures& floor) {
                                       : static_cast<double>(figures.allocations) /
                                             static_cast<double>(figures.costs.size()));
     if (figures.cpuShare >= 0) std::printf("  cpu %.2f%%", figures.cpuShare);
+    if (!figures.fingerprint.empty()) std::printf("  %s", figures.fingerprint.c_str());
     std::printf("\n");
 }
 
