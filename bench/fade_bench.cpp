@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "core/game_context.h"
 #include "effects/fade.h"
+#include "game/game_context.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"
 #include "platform/video.h"

@@ -12,15 +12,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/statistics.h"
 #include "instrumentation/assets_loaded.h"
-#include "instrumentation/busiest_level.h"
 #include "instrumentation/built_media.h"
+#include "instrumentation/busiest_level.h"
 #include "instrumentation/busy_play.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"

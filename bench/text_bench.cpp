@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "instrumentation/built_media.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"

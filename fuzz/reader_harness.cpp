@@ -10,12 +10,12 @@
 #include <memory>
 #include <string_view>
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
-#include "core/recording_file.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
-#include "platform/recorded_event.h"
+#include "replay/recorded_event.h"
+#include "replay/recording_file.h"
 
 namespace reader_harness {
 

@@ -5,13 +5,13 @@
 #include <iterator>
 
 #include "core/asset_list.h"
-#include "core/game_context.h"
-#include "core/screen_layout.h"
-#include "core/session.h"
-#include "core/shared_helpers.h"
 #include "core/state_handlers.h"
 #include "frontend/sound_question.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
+#include "game/screen_layout.h"
+#include "game/shared_helpers.h"
+#include "replay/session.h"
 
 namespace {
 

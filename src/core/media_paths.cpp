@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_context.h"
-#include "core/number_reader.h"
+#include "game/game_context.h"
 #include "platform/error_text.h"
+#include "platform/number_reader.h"
 
 namespace {
 

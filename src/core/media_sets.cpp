@@ -1,7 +1,7 @@
 #include "core/media_sets.h"
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
+#include "game/game_context.h"
 #include "platform/video.h"
 
 namespace {

@@ -8,19 +8,19 @@
 #include <string>
 
 #include "core/command_line.h"
-#include "core/frame_timer.h"
-#include "core/game_context.h"
 #include "core/media_paths.h"
 #include "core/media_sets.h"
-#include "core/session.h"
 #include "core/state_handlers.h"
 #include "frontend/play_event_handler.h"
 #include "frontend/skill_choice.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
 #include "game/play_sequence.h"
+#include "platform/frame_timer.h"
 #include "platform/gamepad.h"
 #include "platform/platform_close.h"
 #include "platform/video.h"
+#include "replay/session.h"
 
 #ifndef GROVETIDE_LAUNCHER
 #define GROVETIDE_LAUNCHER "/usr/gp2x/gp2xmenu"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_context.h"
 #include "effects/fade_fill.h"
+#include "game/game_context.h"
 #include "platform/video.h"
 
 namespace {

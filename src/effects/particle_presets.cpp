@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "core/game_context.h"
 #include "effects/particles.h"
+#include "game/game_context.h"
 
 // Every preset starts from a reset emitter and sets only what makes it look
 // different; durations follow fps so the effects last the same wall time.

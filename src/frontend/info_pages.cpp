@@ -1,12 +1,12 @@
 // The pages that tell the player something and wait for a key: the rules,
 // game over and the end of the game.
-#include "core/game_context.h"
-#include "core/screen_layout.h"
-#include "core/shared_helpers.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
 #include "frontend/screen_transition.h"
 #include "frontend/starters.h"
+#include "game/game_context.h"
+#include "game/screen_layout.h"
+#include "game/shared_helpers.h"
 
 namespace {
 

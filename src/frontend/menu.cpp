@@ -1,8 +1,8 @@
 #include "frontend/menu.h"
 
-#include "core/game_context.h"
-#include "core/screen_layout.h"
 #include "frontend/menu_keys.h"
+#include "game/game_context.h"
+#include "game/screen_layout.h"
 
 void drawTitlePicture() {
     game.sprites.title.x = 0;

@@ -8,7 +8,7 @@ void drawTitlePicture();
 // A column of entries in the big font, centred across the screen, the first at
 // firstY and each next step lower. The player figure points at the highlighted
 // entry; a press on an entry's text chooses it (its index + activationBase:
-// ChosenEntry, or ChosenStartLevel, see core/menu_choice.h).
+// ChosenEntry, or ChosenStartLevel, see game/menu_choice.h).
 void drawMenuEntries(const char* const entries[], int count, int firstY, int step, int activationBase);
 
 // Down and up move the highlight between entry 0 and lastEntry; a confirming

@@ -1,6 +1,6 @@
 #pragma once
 // Keys shared by every menu and question.
-#include "core/game_context.h"
+#include "game/game_context.h"
 
 // Start and the six face and shoulder buttons all confirm. Every code is read
 // (a locked input reads 0 for all of them), so a chord confirms only once.

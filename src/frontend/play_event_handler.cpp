@@ -2,9 +2,9 @@
 // continue file.
 #include "frontend/play_event_handler.h"
 
-#include "core/game_context.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
 
 void carryOutPlayEvent(PlayEvent event) {
     switch (event) {

@@ -1,10 +1,10 @@
 // "Do you want quit?" over the paused play screen.
-#include "core/game_context.h"
-#include "core/menu_choice.h"
-#include "core/screen_layout.h"
 #include "frontend/starters.h"
 #include "frontend/yes_no_question.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
+#include "game/menu_choice.h"
+#include "game/screen_layout.h"
 
 void quitQuestionFrame() {
     BitmapFont& font = game.fonts.text;

@@ -1,6 +1,6 @@
 #include "frontend/screen_transition.h"
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 
 void startScreenTransition(void (*drawNewPage)(), int transition) {
     screen_screen2(0);

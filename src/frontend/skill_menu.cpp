@@ -2,12 +2,12 @@
 // they are to head for the player.
 #include <algorithm>
 
-#include "core/game_context.h"
-#include "core/menu_choice.h"
-#include "core/screen_layout.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
 #include "frontend/skill_choice.h"
+#include "game/game_context.h"
+#include "game/menu_choice.h"
+#include "game/screen_layout.h"
 
 namespace {
 

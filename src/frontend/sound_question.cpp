@@ -1,12 +1,12 @@
 #include "frontend/sound_question.h"
 
-#include "core/frame_timer.h"
-#include "core/game_context.h"
-#include "core/menu_choice.h"
-#include "core/screen_layout.h"
-#include "core/session.h"
-#include "core/shared_helpers.h"
 #include "frontend/yes_no_question.h"
+#include "game/game_context.h"
+#include "game/menu_choice.h"
+#include "game/screen_layout.h"
+#include "game/shared_helpers.h"
+#include "platform/frame_timer.h"
+#include "replay/session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The fade from whatever is on the display into the first picture of a game.
-#include "core/game_context.h"
 #include "frontend/screen_transition.h"
 #include "frontend/starters.h"
+#include "game/game_context.h"
 #include "game/play_screen.h"
 
 void startGameTransition() {

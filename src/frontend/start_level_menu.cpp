@@ -2,10 +2,10 @@
 // once the player has completed it.
 #include <algorithm>
 
-#include "core/game_context.h"
-#include "core/screen_layout.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
+#include "game/game_context.h"
+#include "game/screen_layout.h"
 #include "game/start_levels.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The title menu: the hub every screen returns to.
-#include "core/game_context.h"
-#include "core/menu_choice.h"
-#include "core/screen_layout.h"
 #include "core/state_handlers.h"
 #include "frontend/menu.h"
 #include "frontend/screen_transition.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
+#include "game/menu_choice.h"
+#include "game/screen_layout.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "frontend/yes_no_question.h"
 
-#include "core/game_context.h"
-#include "core/menu_choice.h"
-#include "core/screen_layout.h"
 #include "frontend/menu_keys.h"
+#include "game/game_context.h"
+#include "game/menu_choice.h"
+#include "game/screen_layout.h"
 
 void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, const char* underline) {
     font.x = static_cast<float>(x);

@@ -10,5 +10,5 @@ void drawAnswer(BitmapFont& font, const char* text, int x, bool highlighted, con
 
 // Right moves from "Yes" (AnswerYes) to "No" (AnswerNo), left back; any
 // confirming key chooses the highlighted answer (adds ChosenEntry, see
-// core/menu_choice.h). Each accepted key locks the input.
+// game/menu_choice.h). Each accepted key locks the input.
 void readAnswerKeys();

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <memory>
 
-#include "core/game_context.h"
 #include "game/continue_items.h"
 #include "game/continue_scale.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/level_start.h"
 #include "game/maze_rules.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/game_context.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/maze_rules.h"
 #include "game/start_levels.h"

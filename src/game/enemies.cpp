@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "core/game_context.h"
-#include "core/shared_helpers.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"
+#include "game/shared_helpers.h"
 
 namespace {
 

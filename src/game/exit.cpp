@@ -3,12 +3,12 @@
 // Standing on it pays the frames left; running out ends the level anyway.
 #include "game/exit.h"
 
-#include "core/game_context.h"
-#include "core/screen_layout.h"
-#include "core/shared_helpers.h"
 #include "effects/particles.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"
+#include "game/screen_layout.h"
+#include "game/shared_helpers.h"
 #include "game/statistics.h"
 
 void setStream(int index, int x, int y, const char* heading) {

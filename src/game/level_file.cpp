@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/token_reader.h"
 

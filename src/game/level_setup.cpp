@@ -2,12 +2,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_context.h"
-#include "core/shared_helpers.h"
 #include "effects/particles.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/level_start.h"
 #include "game/maze_rules.h"
+#include "game/shared_helpers.h"
 
 namespace {
 

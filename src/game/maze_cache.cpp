@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game_context.h"
-#include "core/screen_layout.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/play_screen.h"
+#include "game/screen_layout.h"
 #include "platform/offscreen_layer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/maze_rules.h"
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 
 namespace {
 const Direction* const AllDirections[5] = {&directions::none, &directions::left, &directions::right,

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/game_context.h"
-#include "core/screen_layout.h"
-#include "core/shared_helpers.h"
 #include "game/enemies.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/player.h"
+#include "game/screen_layout.h"
+#include "game/shared_helpers.h"
 
 void drawPlayer() {
     const Player& player = game.play.player;

@@ -3,12 +3,12 @@
 // materialises, play, then the statistics pages and the next level.
 #include "game/play_sequence.h"
 
-#include "core/game_context.h"
 #include "core/state_handlers.h"
 #include "effects/particles.h"
 #include "game/continue_file.h"
 #include "game/enemies.h"
 #include "game/exit.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"

@@ -2,7 +2,7 @@
 // every scale, with the walking animation of the direction.
 #include "game/player.h"
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/scoring.h"
 

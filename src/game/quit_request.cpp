@@ -1,7 +1,7 @@
 #include "game/quit_request.h"
 
-#include "core/game_context.h"
-#include "core/menu_choice.h"
+#include "game/game_context.h"
+#include "game/menu_choice.h"
 
 void notePauseRequest() {
     PlayState& play = game.play;

@@ -1,8 +1,8 @@
 // Scoring while walking: fruits of one kind eaten in a row pay more each time.
 #include "game/scoring.h"
 
-#include "core/game_context.h"
 #include "game/enemies.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"
 #include "game/play_sequence.h"

@@ -4,7 +4,7 @@
 // them in this order, as far as the player has unlocked them.
 #include <iterator>
 
-#include "core/menu_choice.h"
+#include "game/menu_choice.h"
 
 struct StartLevel {
     const char* label;  // the menu's entry

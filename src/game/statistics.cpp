@@ -3,14 +3,14 @@
 // other, the last with the level's figures and the bonus life.
 #include "game/statistics.h"
 
-#include "core/game_context.h"
-#include "core/screen_layout.h"
-#include "core/shared_helpers.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/play_events.h"
 #include "game/play_screen.h"
 #include "game/play_sequence.h"
 #include "game/quit_request.h"
+#include "game/screen_layout.h"
+#include "game/shared_helpers.h"
 #include "game/start_levels.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
-#include "core/number_reader.h"
+#include "game/game_context.h"
+#include "platform/number_reader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 
 namespace {
 

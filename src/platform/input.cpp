@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/event_source.h"
 #include "platform/video.h"
 #include "platform/volume_control.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/blit565.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/video.h"
 
 void closePlatform() {

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "core/media_paths.h"
-#include "core/number_reader.h"
 #include "platform/error_text.h"
+#include "platform/number_reader.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
+#include "game/game_context.h"
 
 // The audio device belongs to the video set-up, which opens it once for the
 // whole run; the objects here only ever free what they loaded.

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
+#include "game/game_context.h"
 #include "platform/blit565.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/blit565.h"
 #include "platform/gamepad.h"
 #include "platform/volume_control.h"

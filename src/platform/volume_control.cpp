@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/blit565.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
 #include "core/startup.h"
+#include "game/game_context.h"
 #include "support/test_support.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
+#include "game/game_context.h"
 #include "support/test_support.h"
 
 using testing_support::TempDir;

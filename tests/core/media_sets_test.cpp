@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/game_context.h"
 #include "core/media_sets.h"
+#include "game/game_context.h"
 #include "support/test_support.h"
 
 using testing_support::TempDir;

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
 #include "core/startup.h"
+#include "game/game_context.h"
 #include "game/statistics.h"
 #include "platform/video.h"
 #include "startup/program_folder.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/game_context.h"
 #include "effects/fade.h"
 #include "effects/fade_fixture.h"
+#include "game/game_context.h"
 
 using namespace fade_testing;
 

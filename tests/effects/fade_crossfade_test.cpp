@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
 #include "effects/fade.h"
 #include "effects/fade_fixture.h"
+#include "game/game_context.h"
 
 using namespace fade_testing;
 

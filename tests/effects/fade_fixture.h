@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/video.h"
 #include "support/test_support.h"
 

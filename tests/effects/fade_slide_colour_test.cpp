@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/game_context.h"
 #include "effects/fade.h"
 #include "effects/fade_fill.h"
 #include "effects/fade_fixture.h"
+#include "game/game_context.h"
 #include "platform/video.h"
 
 using namespace fade_testing;

@@ -3,7 +3,7 @@
 // green, blue and white, in the screen's format.
 #include <SDL.h>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/sprite.h"
 
 namespace particle_testing {

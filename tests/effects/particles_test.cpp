@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_context.h"
-#include "instrumentation/allocation_counter.h"
 #include "effects/particle_sheet.h"
 #include "effects/particles.h"
+#include "game/game_context.h"
+#include "instrumentation/allocation_counter.h"
 #include "support/test_support.h"
 
 using namespace particle_testing;

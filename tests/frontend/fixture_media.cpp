@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/game_context.h"
 #include "core/asset_list.h"
+#include "game/game_context.h"
 #include "support/fixture_files.h"
 #include "support/test_support.h"
 

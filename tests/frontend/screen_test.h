@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/game_context.h"
 #include "fixture_media.h"
+#include "game/game_context.h"
 #include "support/test_support.h"
 
 class ScreenTest : public ::testing::Test {

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <vector>
 
-#include "core/frame_timer.h"
-#include "core/shared_helpers.h"
 #include "frontend/sound_question.h"
+#include "game/shared_helpers.h"
+#include "platform/frame_timer.h"
 #include "screen_test.h"
 
 using namespace testing_support;

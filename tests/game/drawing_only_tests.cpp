@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "core/play_hash.h"
 #include "game/play_screen.h"
 #include "game/play_sequence.h"
 #include "game/statistics.h"
 #include "gameplay_fixture.h"
+#include "replay/play_hash.h"
 
 namespace gameplay_test {
 namespace {

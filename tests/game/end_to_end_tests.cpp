@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "core/game_context.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "instrumentation/assets_loaded.h"
 #include "support/test_support.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "support/test_support.h"
 
 namespace gameplay_test {

@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/game_context.h"
 #include "core/media_paths.h"
-#include "core/play_hash.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/play_screen.h"
 #include "instrumentation/assets_loaded.h"
 #include "instrumentation/play_entry.h"
+#include "replay/play_hash.h"
 #include "support/test_support.h"
 
 using namespace testing_support;

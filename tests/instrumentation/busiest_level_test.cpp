@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "instrumentation/busiest_level.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "generated_media.h"
 #include "images/asset_catalogue.h"
 #include "platform/sprite.h"

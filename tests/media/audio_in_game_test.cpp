@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "audio_file_readers.h"
-#include "core/shared_helpers.h"
+#include "game/shared_helpers.h"
 #include "platform/sound.h"
 #include "support/test_support.h"
 

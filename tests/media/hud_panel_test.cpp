@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "game/play_screen.h"
 #include "images/asset_catalogue.h"
 #include "images/bitmap_fonts.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
 #include "fixtures.h"
+#include "game/game_context.h"
 #include "platform/bitmap_font.h"
 #include "support/test_support.h"
 

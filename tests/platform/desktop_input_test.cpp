@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/gamepad.h"
 #include "platform/input.h"
 #include "platform/volume_control.h"

@@ -1,7 +1,7 @@
 #include "fixtures.h"
 
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "support/test_support.h"
 
 namespace fixtures {

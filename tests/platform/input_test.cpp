@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/input.h"
 #include "support/test_support.h"
 

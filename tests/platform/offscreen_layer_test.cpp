@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "core/game_context.h"
 #include "fixtures.h"
+#include "game/game_context.h"
 #include "platform/offscreen_layer.h"
 #include "support/test_support.h"
 

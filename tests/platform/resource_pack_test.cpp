@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_context.h"
 #include "fixtures.h"
+#include "game/game_context.h"
 #include "platform/resource_pack.h"
 #include "platform/sprite.h"
 #include "support/test_support.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <random>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/sprite.h"
 #include "support/test_support.h"
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_context.h"
-#include "core/shared_helpers.h"
 #include "fixtures.h"
+#include "game/game_context.h"
+#include "game/shared_helpers.h"
 #include "platform/sound.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game_context.h"
 #include "fixtures.h"
+#include "game/game_context.h"
 #include "platform/sprite.h"
 #include "support/test_support.h"
 

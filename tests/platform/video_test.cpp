@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/game_context.h"
 #include "fixtures.h"
+#include "game/game_context.h"
 #include "platform/video.h"
 #include "support/test_support.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "reader_harness.h"
 #include "support/test_support.h"
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/frame_timer.h"
-#include "core/game_context.h"
 #include "core/startup.h"
+#include "game/game_context.h"
+#include "platform/frame_timer.h"
 #include "program_folder.h"
 
 using namespace startup_test;

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/frame_timer.h"
-#include "core/game_context.h"
 #include "core/startup.h"
+#include "game/game_context.h"
+#include "platform/frame_timer.h"
 #include "program_folder.h"
 #include "reader_harness.h"
 

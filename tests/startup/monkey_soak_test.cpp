@@ -26,11 +26,11 @@
 #include <sstream>
 #include <vector>
 
-#include "core/frame_timer.h"
-#include "core/game_context.h"
 #include "core/startup.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
 #include "instrumentation/dummy_drivers.h"
+#include "platform/frame_timer.h"
 #include "program_folder.h"
 
 using namespace startup_test;

@@ -8,7 +8,7 @@
 
 #include "core/startup.h"
 #include "instrumentation/dummy_drivers.h"
-#include "core/frame_timer.h"
+#include "platform/frame_timer.h"
 
 namespace startup_test {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/command_line.h"
-#include "core/game_context.h"
-#include "core/session.h"
 #include "core/startup.h"
+#include "game/game_context.h"
 #include "program_folder.h"
+#include "replay/session.h"
 
 using namespace startup_test;
 using namespace testing_support;

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <random>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "instrumentation/built_media.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"

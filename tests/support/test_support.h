@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/frame_timer.h"
 #include "instrumentation/injected_events.h"
 #include "instrumentation/media_folder.h"
+#include "platform/frame_timer.h"
 
 namespace testing_support {
 

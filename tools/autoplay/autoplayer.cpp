@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "instrumentation/injected_events.h"
 
 namespace {

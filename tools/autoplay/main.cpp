@@ -32,15 +32,15 @@
 
 #include "autoplayer.h"
 #include "core/command_line.h"
-#include "core/game_context.h"
-#include "core/recording_file.h"
-#include "core/session.h"
 #include "core/startup.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "instrumentation/dummy_drivers.h"
-#include "core/frame_timer.h"
 #include "instrumentation/program_folder.h"
 #include "instrumentation/run_line.h"
+#include "platform/frame_timer.h"
+#include "replay/recording_file.h"
+#include "replay/session.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "core/game_context.h"
 #include "game/enemies.h"
+#include "game/game_context.h"
 #include "game/maze_rules.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "core/recording_file.h"
 #include "game/level_setup.h"
 #include "instrumentation/run_line.h"
+#include "replay/recording_file.h"
 
 namespace {
 

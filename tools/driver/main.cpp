@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_timer.h"
-#include "core/game_context.h"
+#include "core/asset_list.h"
 #include "core/media_paths.h"
 #include "core/play_hash.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
+#include "game/game_context.h"
 #include "game/play_screen.h"
 #include "game/statistics.h"
 #include "instrumentation/allocation_counter.h"
@@ -37,7 +37,7 @@
 #include "instrumentation/media_folder.h"
 #include "instrumentation/picture_decoding.h"
 #include "instrumentation/play_entry.h"
-#include "core/asset_list.h"
+#include "platform/frame_timer.h"
 
 namespace {
 

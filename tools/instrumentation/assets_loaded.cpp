@@ -1,7 +1,7 @@
 #include "instrumentation/assets_loaded.h"
 
-#include "core/game_context.h"
 #include "core/state_handlers.h"
+#include "game/game_context.h"
 #include "instrumentation/injected_events.h"
 
 namespace instrumentation {

@@ -1,6 +1,6 @@
 #include "instrumentation/busiest_level.h"
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 
 namespace instrumentation {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "instrumentation/play_entry.h"
 
 namespace instrumentation {

@@ -1,8 +1,8 @@
 #include "instrumentation/headless_screen.h"
 
-#include "core/frame_timer.h"
-#include "core/game_context.h"
 #include "frontend/play_event_handler.h"
+#include "game/game_context.h"
+#include "platform/frame_timer.h"
 #include "platform/video.h"
 
 namespace instrumentation {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/resource_pack.h"
 
 namespace instrumentation {

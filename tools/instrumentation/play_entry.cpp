@@ -1,6 +1,6 @@
 #include "instrumentation/play_entry.h"
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "game/level_setup.h"
 #include "instrumentation/injected_events.h"
 

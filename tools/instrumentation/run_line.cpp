@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "core/recording_file.h"
 #include "game/level_setup.h"
+#include "replay/recording_file.h"
 
 namespace instrumentation {
 

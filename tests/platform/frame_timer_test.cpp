@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/frame_timer.h"
-#include "core/game_context.h"
+#include "game/game_context.h"
+#include "platform/frame_timer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_file.h"
-#include "platform/recorded_event.h"
+#include "replay/recorded_event.h"
+#include "replay/recording_file.h"
 #include "support/test_support.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // by subsystem. Everything lives for the whole run.
 #include <string>
 
-#include "core/frame_timer.h"
 #include "effects/fade.h"
 #include "game/play_state.h"
 #include "platform/bitmap_font.h"
+#include "platform/frame_timer.h"
 #include "platform/input.h"
 #include "platform/resource_pack.h"
 #include "platform/sound.h"

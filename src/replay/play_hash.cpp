@@ -1,10 +1,10 @@
-#include "core/play_hash.h"
+#include "replay/play_hash.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/volume_control.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "core/game_context.h"
-#include "core/shared_helpers.h"
+#include "game/game_context.h"
+#include "game/shared_helpers.h"
 
 TEST(NumberText, WritesDecimalTextIntoOneSharedBuffer) {
     const char* first = numberText(-5);

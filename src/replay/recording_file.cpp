@@ -1,4 +1,4 @@
-#include "core/recording_file.h"
+#include "replay/recording_file.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "game/token_reader.h"
-#include "platform/recorded_event.h"
+#include "replay/recorded_event.h"
 
 namespace {
 

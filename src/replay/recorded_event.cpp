@@ -1,4 +1,4 @@
-#include "platform/recorded_event.h"
+#include "replay/recorded_event.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // multiplied by the scale; several screens keep a second layout for the wide
 // 480 x 272 handheld and a third for any other screen size. game/ and
 // frontend/ both ask here.
-#include "core/game_context.h"
+#include "game/game_context.h"
 
 // A layout number for scale 1 in screen pixels.
 inline int scaled(int value) { return value * game.scale; }

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recorded_event.h"
+#include "replay/recorded_event.h"
 
 struct RecordedEvent {
     unsigned frame = 0;

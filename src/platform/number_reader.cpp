@@ -1,4 +1,4 @@
-#include "core/number_reader.h"
+#include "platform/number_reader.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
-#include "core/shared_helpers.h"
+#include "game/shared_helpers.h"
 
 #include <cstdio>
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 
 const char* numberText(int value) {
     std::snprintf(game.numberBuffer, sizeof game.numberBuffer, "%d", value);

@@ -1,6 +1,6 @@
-#include "core/frame_timer.h"
+#include "platform/frame_timer.h"
 
-#include "core/game_context.h"
+#include "game/game_context.h"
 #include "platform/clock.h"
 
 namespace {

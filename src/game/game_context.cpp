@@ -1,4 +1,4 @@
-#include "core/game_context.h"
+#include "game/game_context.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game_context.h"
-#include "core/screen_layout.h"
+#include "game/game_context.h"
+#include "game/screen_layout.h"
 
 // The play screen's layouts compare both sides (the wide handheld's unscaled),
 // while the menus that only need room for their entries look at the height

@@ -1,18 +1,18 @@
-#include "core/session.h"
+#include "replay/session.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "core/command_line.h"
-#include "core/frame_timer.h"
-#include "core/game_context.h"
-#include "core/play_hash.h"
-#include "core/recording_file.h"
 #include "game/continue_file.h"
+#include "game/game_context.h"
 #include "game/token_reader.h"
 #include "platform/clock.h"
 #include "platform/event_source.h"
+#include "platform/frame_timer.h"
+#include "replay/play_hash.h"
+#include "replay/recording_file.h"
 
 namespace {
 
