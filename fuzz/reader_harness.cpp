@@ -15,7 +15,7 @@
 #include "game/game_context.h"
 #include "game/level_setup.h"
 #include "replay/recorded_event.h"
-#include "replay/recording_file.h"
+#include "replay/recording.h"
 
 namespace reader_harness {
 

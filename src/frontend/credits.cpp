@@ -1,7 +1,7 @@
 // The credits: three pictures, each opening in blinds and held for a few
 // seconds or until the player presses something.
 #include "core/state_handlers.h"
-#include "frontend/screen_transition.h"
+#include "effects/screen_transition.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
 

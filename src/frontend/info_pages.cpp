@@ -1,8 +1,8 @@
 // The pages that tell the player something and wait for a key: the rules,
 // game over and the end of the game.
 #include "core/state_handlers.h"
+#include "effects/screen_transition.h"
 #include "frontend/menu.h"
-#include "frontend/screen_transition.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
 #include "game/screen_layout.h"

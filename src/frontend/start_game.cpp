@@ -1,5 +1,5 @@
 // The fade from whatever is on the display into the first picture of a game.
-#include "frontend/screen_transition.h"
+#include "effects/screen_transition.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
 #include "game/play_screen.h"

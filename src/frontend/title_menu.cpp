@@ -1,7 +1,7 @@
 // The title menu: the hub every screen returns to.
 #include "core/state_handlers.h"
+#include "effects/screen_transition.h"
 #include "frontend/menu.h"
-#include "frontend/screen_transition.h"
 #include "frontend/starters.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"

@@ -22,7 +22,7 @@
 #include "game/level_start.h"
 #include "game/maze_rules.h"
 #include "game/statistics.h"
-#include "game/token_reader.h"
+#include "platform/text_reader.h"
 
 namespace {
 

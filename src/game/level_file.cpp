@@ -10,7 +10,7 @@
 
 #include "game/game_context.h"
 #include "game/level_setup.h"
-#include "game/token_reader.h"
+#include "platform/text_reader.h"
 
 namespace {
 

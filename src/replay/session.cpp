@@ -7,12 +7,12 @@
 #include "core/command_line.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"
-#include "game/token_reader.h"
 #include "platform/clock.h"
 #include "platform/event_source.h"
 #include "platform/frame_timer.h"
+#include "platform/text_reader.h"
 #include "replay/play_hash.h"
-#include "replay/recording_file.h"
+#include "replay/recording.h"
 
 namespace {
 

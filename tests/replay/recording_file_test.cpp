@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "replay/recorded_event.h"
-#include "replay/recording_file.h"
+#include "replay/recording.h"
 #include "support/test_support.h"
 
 namespace {

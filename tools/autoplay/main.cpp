@@ -39,7 +39,7 @@
 #include "instrumentation/program_folder.h"
 #include "instrumentation/run_line.h"
 #include "platform/frame_timer.h"
-#include "replay/recording_file.h"
+#include "replay/recording.h"
 #include "replay/session.h"
 
 namespace {

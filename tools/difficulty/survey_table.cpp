@@ -5,7 +5,7 @@
 
 #include "game/level_setup.h"
 #include "instrumentation/run_line.h"
-#include "replay/recording_file.h"
+#include "replay/recording.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 
 #include "core/asset_list.h"
 #include "core/media_paths.h"
-#include "core/play_hash.h"
 #include "core/startup.h"
 #include "core/state_handlers.h"
 #include "game/game_context.h"
@@ -38,6 +37,7 @@
 #include "instrumentation/picture_decoding.h"
 #include "instrumentation/play_entry.h"
 #include "platform/frame_timer.h"
+#include "replay/play_hash.h"
 
 namespace {
 

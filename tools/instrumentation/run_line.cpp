@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "game/level_setup.h"
-#include "replay/recording_file.h"
+#include "replay/recording.h"
 
 namespace instrumentation {
 

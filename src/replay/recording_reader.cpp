@@ -1,11 +1,11 @@
-#include "replay/recording_file.h"
+#include "replay/recording.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 
-#include "game/token_reader.h"
+#include "platform/text_reader.h"
 #include "replay/recorded_event.h"
 
 namespace {

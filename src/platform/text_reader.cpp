@@ -1,4 +1,4 @@
-#include "game/token_reader.h"
+#include "platform/text_reader.h"
 
 #include <cerrno>
 #include <climits>

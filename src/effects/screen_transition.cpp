@@ -1,4 +1,4 @@
-#include "frontend/screen_transition.h"
+#include "effects/screen_transition.h"
 
 #include "game/game_context.h"
 
