@@ -8,6 +8,7 @@
 #include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"
+#include "game/play_sequence.h"
 #include "game/shared_helpers.h"
 
 namespace {
@@ -158,5 +159,14 @@ void checkHits() {
             raisePlayEvent(PlayEvent::GameOver);
             return;
         }
+    }
+}
+
+void enemyAppearStep() {
+    for (int i = 0; i < EnemySlots; ++i) {
+        if (enemyKind(i) <= 0) continue;
+        const Enemy& enemy = game.play.enemies[i];
+        spawnEnemyEffect(static_cast<int>(tileScreenX(enemy.col) + enemy.offsetX),
+                         static_cast<int>(tileScreenY(enemy.row) + enemy.offsetY));
     }
 }

@@ -9,3 +9,5 @@ const char* opposite(const std::string& direction);
 void checkHits();
 // Kind of enemy slot i in the current level, 0 for an empty slot.
 int enemyKind(int i);
+// Starts the appearing sparkle at every enemy of the level.
+void enemyAppearStep();

@@ -1,11 +1,9 @@
 // Scoring while walking: fruits of one kind eaten in a row pay more each time.
 #include "game/scoring.h"
 
-#include "game/enemies.h"
 #include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"
-#include "game/play_sequence.h"
 
 void tileArrival() {
     PlayState& play = game.play;
@@ -49,13 +47,4 @@ void ageScorePopups() {
         popup.alpha -= 4;
     }
     std::erase_if(popups, [](const ScorePopup& popup) { return popup.alpha <= 3; });
-}
-
-void enemyAppearStep() {
-    for (int i = 0; i < EnemySlots; ++i) {
-        if (enemyKind(i) <= 0) continue;
-        const Enemy& enemy = game.play.enemies[i];
-        spawnEnemyEffect(static_cast<int>(tileScreenX(enemy.col) + enemy.offsetX),
-                         static_cast<int>(tileScreenY(enemy.row) + enemy.offsetY));
-    }
 }

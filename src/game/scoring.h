@@ -5,5 +5,3 @@ void tileArrival();
 // The floating scores drift right and down and fade, once a play frame after
 // they are drawn (paused or not), and go when nearly transparent: 37 frames.
 void ageScorePopups();
-// Starts the appearing sparkle at every enemy of the level.
-void enemyAppearStep();
