@@ -12,11 +12,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/asset_loading.h"
+#include "core/main_loop.h"
 #include "core/media_paths.h"
-#include "core/startup.h"
-#include "core/state_handlers.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
+#include "game/play_sequence.h"
 #include "game/statistics.h"
 #include "instrumentation/assets_loaded.h"
 #include "instrumentation/built_media.h"

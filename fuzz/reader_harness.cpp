@@ -15,7 +15,7 @@
 #include "game/game_context.h"
 #include "game/level_setup.h"
 #include "replay/recorded_event.h"
-#include "replay/recording.h"
+#include "replay/recording_reader.h"
 
 namespace reader_harness {
 

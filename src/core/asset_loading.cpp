@@ -1,16 +1,20 @@
 // Everything the game keeps for the whole run is loaded once here, behind the
 // loading picture, and then the player is asked whether sound is wanted.
+#include "core/asset_loading.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
 #include "core/asset_list.h"
-#include "core/state_handlers.h"
+#include "core/asset_loading.h"
 #include "frontend/sound_question.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
+#include "game/menu_choice.h"
 #include "game/screen_layout.h"
-#include "game/shared_helpers.h"
+#include "platform/frame_timer.h"
+#include "platform/volume_control.h"
 #include "replay/session.h"
 
 namespace {
@@ -95,4 +99,24 @@ void loadAssets() {
     // A session that starts straight in a level skips the question, with sound.
     if (sessionStartLevel() > 0) setAudioLevels(128, 128);
     else askSoundQuestion();
+}
+
+void askSoundQuestion() {
+    game.menuChoice = AnswerYes;
+    for (;;) {
+        const bool answered = soundQuestionPass();
+        sessionFrameEnded();
+        if (answered) return;
+        // A closed window is no answer, nor is the end of a replayed session:
+        // stay silent and let the program end.
+        if (game.input.quitRequest || sessionPlayedOut()) {
+            setAudioLevels(0, 0);
+            game.running = false;
+            return;
+        }
+        // Without vertical sync the flip returns at once; keep the question at
+        // the frame rate so it neither burns the processor nor makes the input
+        // lock vanish in a blink.
+        frameTimerWait();
+    }
 }

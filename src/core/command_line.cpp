@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/level_setup.h"
+#include "game/skills.h"
 
 CommandLine commandLine;
 
@@ -30,14 +31,10 @@ bool readLevel(const char* text, int& level) {
 }
 
 bool readSkill(const char* text, int& skill) {
-    const char* const names[] = {"easy", "medium", "hard"};
-    for (int i = 0; i < 3; ++i) {
-        if (std::strcmp(text, names[i]) == 0) {
-            skill = i;
-            return true;
-        }
-    }
-    return false;
+    const int index = skillIndex(text);
+    if (index < 0) return false;
+    skill = index;
+    return true;
 }
 
 bool readSeed(const char* text, unsigned& seed) {

@@ -5,7 +5,8 @@
 
 #include "game/game_context.h"
 #include "platform/error_text.h"
-#include "platform/number_reader.h"
+#include "platform/media_path.h"
+#include "platform/text_reader.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ void useFallbackScreen(const char* path, const char* problem) {
 }
 
 }  // namespace
-
-bool buildMediaPath(char (&out)[256], const char* dir, const char* fileName) {
-    int length = std::snprintf(out, sizeof out, "%s%s", dir, fileName);
-    if (length < 0 || length >= static_cast<int>(sizeof out)) {
-        out[0] = '\0';
-        setErrorText("path %s%s is longer than %d characters", dir, fileName,
-                     static_cast<int>(sizeof out) - 1);
-        return false;
-    }
-    return true;
-}
 
 std::string mediaDirOf(const char* programPath) {
     std::string path = programPath ? programPath : "";

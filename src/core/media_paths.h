@@ -25,6 +25,3 @@ bool readConfigFile(const char* path, ScreenConfig& out, std::string& problem);
 // A missing, short, malformed or unusable file gets one message and falls back
 // to scale 1 and 320x240; the result is false then.
 bool readConfig();
-// dir + fileName into out (255 usable characters). False, with out empty and
-// an SDL error text naming the path, when it does not fit; never truncates.
-bool buildMediaPath(char (&out)[256], const char* dir, const char* fileName);

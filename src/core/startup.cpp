@@ -7,15 +7,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/asset_loading.h"
 #include "core/command_line.h"
+#include "core/main_loop.h"
 #include "core/media_paths.h"
 #include "core/media_sets.h"
-#include "core/state_handlers.h"
 #include "frontend/play_event_handler.h"
-#include "frontend/skill_choice.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"
 #include "game/play_sequence.h"
+#include "game/skills.h"
 #include "platform/frame_timer.h"
 #include "platform/gamepad.h"
 #include "platform/platform_close.h"
@@ -25,19 +26,6 @@
 #ifndef GROVETIDE_LAUNCHER
 #define GROVETIDE_LAUNCHER "/usr/gp2x/gp2xmenu"
 #endif
-
-StateRow stateTable[StateCount] = {
-    {"init_intro", initIntroFrame},
-    {"intro", introFrame},
-    {"poziom_trudnosci", skillMenuFrame},
-    {"wybierz_level", startLevelMenuFrame},
-    {"init_game", initGame},
-    {"howtoplay", howToPlayFrame},
-    {"credits", creditsFrame},
-    {"gameover", gameOverFrame},
-    {"the_end", theEndFrame},
-    {"gra", playFrame},
-};
 
 void exitToLauncher() {
     // Every way the program ends comes through here (the exit handler, the
@@ -73,22 +61,6 @@ bool initPlatform(const char* programPath) {
     return true;
 }
 
-void dispatchStates() {
-    for (const StateRow& row : stateTable) {
-        if (game.state == row.name) row.handler();
-    }
-}
-
-void runFrame() {
-    watchGamepads();
-    game.input.poll();
-    if (game.input.quitRequest == 1) {
-        keepGameOnClose();
-        game.running = false;
-    }
-    dispatchStates();
-}
-
 bool startPlatform(int argc, char** argv) {
     std::atexit(exitToLauncher);
     SDL_ShowCursor(0);
@@ -114,13 +86,25 @@ void startGame() {
     game.state = "init_intro";
 }
 
+SessionOptions sessionOptionsOf(const CommandLine& options) {
+    SessionOptions session;
+    session.recordPath = options.recordPath;
+    session.replayPath = options.replayPath;
+    session.fast = options.fast;
+    session.startLevel = options.startLevel;
+    session.startSkill = options.startSkill;
+    session.seed = options.seed;
+    session.seedGiven = options.seedGiven;
+    return session;
+}
+
 int runProgram(int argc, char** argv) {
     std::string error;
     if (!parseCommandLine(argc, argv, commandLine, error)) {
         std::fprintf(stderr, "grovetide: %s\n%s\n", error.c_str(), commandLineUsage());
         return 2;
     }
-    if (!openSession(commandLine)) return 2;
+    if (!openSession(sessionOptionsOf(commandLine))) return 2;
     // A recording plays on the media set of the scale it was made at.
     const int recordedScale = sessionRecordedScale();
     if (recordedScale > 0) commandLine.scale = recordedScale;
@@ -139,21 +123,6 @@ int runProgram(int argc, char** argv) {
     if (!startPlatform(argc, argv)) return sessionFailed() ? 2 : 1;
     startGame();
     return runMainLoop();
-}
-
-void finishFrame() {
-    frameTimerWait();
-    game.fps = frameTimerFps();
-    sessionFrameEnded();
-}
-
-int runMainLoop() {
-    while (game.running && !sessionPlayedOut()) {
-        runFrame();
-        finishFrame();
-    }
-    endSession();
-    return endProgram();
 }
 
 int endProgram() {

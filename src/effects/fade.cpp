@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "effects/fade_fill.h"
-#include "game/game_context.h"
+#include "platform/platform_state.h"
 #include "platform/video.h"
 
 namespace {
@@ -50,7 +50,7 @@ int atMost(int value, int limit) { return value > limit ? limit : value; }
 void reportAlphaError(const char* message) { std::fwrite(message, 1, std::strlen(message), stderr); }
 
 void setNewPictureAlpha(int alpha, const char* errorMessage) {
-    SDL_Surface* incoming = game.video.screen2[1];
+    SDL_Surface* incoming = platformState().video.screen2[1];
     if (!incoming || SDL_SetAlpha(incoming, SDL_SRCALPHA, static_cast<Uint8>(alpha)) < 0)
         reportAlphaError(errorMessage);
 }
@@ -87,8 +87,8 @@ void fade::Start(int number, int frameCount) {
         return;
     }
 
-    const int width = game.screenWidth;
-    const int height = game.screenHeight;
+    const int width = platformState().screenWidth;
+    const int height = platformState().screenHeight;
     fadeKind = transitionRows[number].kind;
     pattern = transitionRows[number].pattern;
     if (number >= 2 && number <= 5) {
@@ -115,7 +115,7 @@ void fade::Start(int number, int frameCount) {
         stepP = static_cast<float>(paramP) / static_cast<float>(frames);
         stepQ = static_cast<float>(paramQ) / static_cast<float>(frames);
     } else if (fadeKind == ColourFade) {
-        fillWithColour(game.video.screen2[1], width, height, mapRgb(red, green, blue));
+        fillWithColour(platformState().video.screen2[1], width, height, mapRgb(red, green, blue));
     } else if (fadeKind == Blinds) {
         const int extent = pattern <= 2 ? height : width;
         paramQ = static_cast<int>(std::ceil(static_cast<float>(extent) / static_cast<float>(paramP)));
@@ -155,8 +155,8 @@ void fade::maluj() {
             break;
         }
         case Blinds: {
-            const int width = game.screenWidth;
-            const int height = game.screenHeight;
+            const int width = platformState().screenWidth;
+            const int height = platformState().screenHeight;
             const int opened = atMost(truncatedProduct(k, stripStep), paramQ);
             // Strips grow over whatever the screen already shows; the old
             // picture is never redrawn.

@@ -1,14 +1,14 @@
 #include <cstring>
 
 #include "effects/particles.h"
-#include "game/game_context.h"
+#include "platform/platform_state.h"
 
 // Every preset starts from a reset emitter and sets only what makes it look
 // different; durations follow fps so the effects last the same wall time.
 
 void applyExitSmokePreset(ParticleEmitter& e, int x, int y) {
-    const int f = game.fps;
-    const int s = game.scale;
+    const int f = platformState().fps;
+    const int s = platformState().scale;
     e.reset();
     e.originX = x;
     e.originY = y;
@@ -31,8 +31,8 @@ void applyExitSmokePreset(ParticleEmitter& e, int x, int y) {
 }
 
 void applyEnemyAppearPreset(ParticleEmitter& e, int x, int y) {
-    const int f = game.fps;
-    const int s = game.scale;
+    const int f = platformState().fps;
+    const int s = platformState().scale;
     e.reset();
     e.originX = x;
     e.originY = y;
@@ -55,8 +55,8 @@ void applyEnemyAppearPreset(ParticleEmitter& e, int x, int y) {
 }
 
 void applyPlayerAppearPreset(ParticleEmitter& e, int x, int y) {
-    const int f = game.fps;
-    const int s = game.scale;
+    const int f = platformState().fps;
+    const int s = platformState().scale;
     e.reset();
     // The caller passes a point up and to the left of the player's tile; the
     // sparkle itself starts 16 pixels (scaled) further in, at the tile's centre.
@@ -95,8 +95,8 @@ int streamDirection(const char* heading) {
 }  // namespace
 
 void applyCountdownStreamPreset(ParticleEmitter& e, int x, int y, const char* heading) {
-    const int f = game.fps;
-    const int s = game.scale;
+    const int f = platformState().fps;
+    const int s = platformState().scale;
     e.reset();
     e.originX = x;
     e.originY = y;

@@ -1,7 +1,7 @@
 // The credits: three pictures, each opening in blinds and held for a few
 // seconds or until the player presses something.
-#include "core/state_handlers.h"
 #include "effects/screen_transition.h"
+#include "frontend/credits.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
 
@@ -14,7 +14,7 @@ void drawCreditsPicture() {
 }
 
 void startPicture(int transition, const char* phase) {
-    startScreenTransition(drawCreditsPicture, transition);
+    startScreenTransition(game.fader, transition, game.fps, drawCreditsPicture);
     game.subState = phase;
     game.play.phaseTimer = 0;
     // Cleared only as a picture begins: a press made while the blinds open

@@ -1,7 +1,7 @@
 // The pages that tell the player something and wait for a key: the rules,
 // game over and the end of the game.
-#include "core/state_handlers.h"
 #include "effects/screen_transition.h"
+#include "frontend/info_pages.h"
 #include "frontend/menu.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
@@ -64,7 +64,7 @@ void drawGameOverPage() { drawFinalScorePage(game.sprites.title); }
 void drawTheEndPage() { drawFinalScorePage(game.sprites.logo); }
 
 void startPage(void (*drawPage)(), const char* state) {
-    startScreenTransition(drawPage, 1);
+    startScreenTransition(game.fader, 1, game.fps, drawPage);
     game.state = state;
     game.subState = "przejscie_1";
     game.input.clearKeys();

@@ -4,9 +4,7 @@
 #include "game/game_context.h"
 #include "game/menu_choice.h"
 #include "game/screen_layout.h"
-#include "game/shared_helpers.h"
-#include "platform/frame_timer.h"
-#include "replay/session.h"
+#include "platform/volume_control.h"
 
 namespace {
 
@@ -60,24 +58,4 @@ bool soundQuestionPass() {
     font.variant = 0;
     flip();
     return answered;
-}
-
-void askSoundQuestion() {
-    game.menuChoice = AnswerYes;
-    for (;;) {
-        const bool answered = soundQuestionPass();
-        sessionFrameEnded();
-        if (answered) return;
-        // A closed window is no answer, nor is the end of a replayed session:
-        // stay silent and let the program end.
-        if (game.input.quitRequest || sessionPlayedOut()) {
-            setAudioLevels(0, 0);
-            game.running = false;
-            return;
-        }
-        // Without vertical sync the flip returns at once; keep the question at
-        // the frame rate so it neither burns the processor nor makes the input
-        // lock vanish in a blink.
-        frameTimerWait();
-    }
 }

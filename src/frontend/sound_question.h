@@ -4,5 +4,4 @@
 // One pass: poll, draw, read the keys and the press, present. True once the
 // question is answered (or the window was closed).
 bool soundQuestionPass();
-// Asks until answered, one pass per frame.
-void askSoundQuestion();
+// Start-up asks it once a frame until it is answered (core/asset_loading.h).

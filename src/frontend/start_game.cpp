@@ -8,7 +8,7 @@ void startGameTransition() {
     game.state = "gra";
     // Only the maze fades in: the score, the lives and the "X" appear with the
     // enemies' first frame.
-    startScreenTransition(drawMazeScene, 1);
+    startScreenTransition(game.fader, 1, game.fps, drawMazeScene);
     // The appear phases count from 0 whatever a continued game's timer held;
     // that count belongs to the exit animation, which simply starts its cycle again.
     game.play.phaseTimer = 0;

@@ -2,8 +2,8 @@
 // once the player has completed it.
 #include <algorithm>
 
-#include "core/state_handlers.h"
 #include "frontend/menu.h"
+#include "frontend/start_level_menu.h"
 #include "game/game_context.h"
 #include "game/screen_layout.h"
 #include "game/start_levels.h"

@@ -1,8 +1,8 @@
 // The title menu: the hub every screen returns to.
-#include "core/state_handlers.h"
 #include "effects/screen_transition.h"
 #include "frontend/menu.h"
 #include "frontend/starters.h"
+#include "frontend/title_menu.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"
 #include "game/menu_choice.h"
@@ -58,7 +58,7 @@ void titleMenuEntry() {
     game.music.Load(game.mediaDir, "fruits3.mod");
     game.music.Play();
     game.state = "intro";
-    startScreenTransition(drawTitlePicture, 1);
+    startScreenTransition(game.fader, 1, game.fps, drawTitlePicture);
     game.subState = "przejscie obrazek";
     game.play.quitQuestionOpen = false;
     game.play.pauseWanted = false;

@@ -181,6 +181,11 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
     const std::string path = continuePath();
     const std::string temporary = path + ".new";
     const std::string text = formatContinueText(snapshot);
+    if (heldSave && !heldSave->writesToDisk) {
+        heldSave->exists = true;
+        heldSave->text = text;
+        return true;
+    }
 
     auto failed = [&](const char* step, int reason) {
         std::fprintf(stderr, "Couldn't save the game to %s (%s failed: %s); the previous save is kept\n",
@@ -202,7 +207,10 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
         ops.remove(temporary.c_str());
         return failed(step, reason);
     }
-    if (heldSave) *heldSave = HeldSave{true, text};
+    if (heldSave) {
+        heldSave->exists = true;
+        heldSave->text = text;
+    }
     return true;
 }
 

@@ -38,8 +38,6 @@ void startCountdownStreams() {
     }
 }
 
-namespace {
-
 // The frame the last fruit is gone: the countdown starts, nothing shows yet.
 void openExitOnceTheFruitsAreGone() {
     PlayState& play = game.play;
@@ -108,9 +106,25 @@ void drawCountdownDigit() {
     }
 }
 
-bool playerOn(const LevelSlot& tile) {
-    const Player& player = game.play.player;
-    return player.col == tile.col && player.row == tile.row;
+bool exitCountdownRunning() { return game.play.exitCountdown > 0; }
+
+LevelSlot exitOfThisLevel() {
+    const PlayState& play = game.play;
+    return play.levelStore[play.levelIndex].slots[1];
+}
+
+bool leaveByTheExitWhenReached(const LevelSlot& exitTile) {
+    PlayState& play = game.play;
+    const Player& player = play.player;
+    if (player.col != exitTile.col || player.row != exitTile.row) return false;
+    play.score += play.exitCountdown;
+    // The statistics' first page is prepared from the screen as it is now.
+    levelComplete();
+    return true;
+}
+
+void endLevelWhenCountdownRunsOut() {
+    if (game.play.exitCountdown == 1) levelComplete();
 }
 
 // Frames 1..49 once, then 6..49 over and over.
@@ -129,31 +143,6 @@ void drawExit(const LevelSlot& tile) {
     picture.ChooseBlit(game.play.phaseTimer);
 }
 
-}  // namespace
+void stepExitSmoke() { game.play.exitSmoke.step(false); }
 
-void updateExit() {
-    PlayState& play = game.play;
-    if (play.exitCountdown <= 0) {
-        openExitOnceTheFruitsAreGone();
-        return;
-    }
-    // Completing the level moves the level on; the exit shown to the end of
-    // this frame is the one of the level just played.
-    const LevelSlot exitTile = play.levelStore[play.levelIndex].slots[1];
-
-    countDownExit();
-    stepCountdownStreams();
-    drawCountdownStreams();
-    drawCountdownDigit();
-    const bool reached = playerOn(exitTile);
-    if (reached) {
-        play.score += play.exitCountdown;
-        // The statistics' first page is prepared from the screen as it is now.
-        levelComplete();
-    }
-    animateExit();
-    drawExit(exitTile);
-    play.exitSmoke.step(false);
-    play.exitSmoke.draw(game.sprites.smoke);
-    if (play.exitCountdown == 1 && !reached) levelComplete();
-}
+void drawExitSmoke() { game.play.exitSmoke.draw(game.sprites.smoke); }

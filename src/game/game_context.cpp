@@ -2,7 +2,16 @@
 
 #include <memory>
 
+#include "game/continue_file.h"
+#include "game/play_events.h"
+#include "game/play_screen.h"
+
 GameContext game;
+
+namespace {
+// Platform code works on the context's platform part from before main() on.
+[[maybe_unused]] const bool platformStateBound = (usePlatformState(game), true);
+}  // namespace
 
 void resetGameContext() {
     Video video = game.video;
@@ -10,4 +19,11 @@ void resetGameContext() {
     auto fresh = std::make_unique<GameContext>();
     fresh->video = video;
     game = std::move(*fresh);
+    // What the game keeps beside the context goes back to its start too: the
+    // continue file on disk through the real file calls, the rules' events
+    // carried out by nobody until start-up wires them, the maze drawn afresh.
+    continueFileOps = defaultContinueFileOps;
+    heldSave = nullptr;
+    setPlayEventHandler(nullptr);
+    setMazeCaching(true);
 }

@@ -1,17 +1,16 @@
 #pragma once
 // The one game context: every piece of mutable state of the program, grouped
-// by subsystem. Everything lives for the whole run.
+// by subsystem. Everything lives for the whole run. It is built on the
+// platform's own record (platform/platform_state.h: the screen, the input, the
+// archive, the sounds, the volumes, the frame timer), which platform code
+// reaches without knowing the game.
 #include <string>
 
 #include "effects/fade.h"
 #include "game/play_state.h"
 #include "platform/bitmap_font.h"
-#include "platform/frame_timer.h"
-#include "platform/input.h"
-#include "platform/resource_pack.h"
-#include "platform/sound.h"
+#include "platform/platform_state.h"
 #include "platform/sprite.h"
-#include "platform/video.h"
 
 // Every picture the game keeps, by its use.
 struct Sprites {
@@ -41,15 +40,11 @@ struct Fonts {
     BitmapFont digits;     // "BNJinx100"
 };
 
-struct GameContext {
+struct GameContext : PlatformState {
     // Core
     bool running = false;
     std::string state;
     std::string subState;
-    int scale = 0;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    int fps = 25;
     int menuChoice = 0;
     int boardX = 0;
     int boardY = 0;
@@ -59,19 +54,11 @@ struct GameContext {
     // (scale) is played, so a game saved at one scale continues at any other.
     // Empty: beside the media.
     std::string saveDirString;
-    int musicVolume = 0;
-    int effectsVolume = 0;
-    FrameTimer timer;
     char numberBuffer[20] = {};
 
-    // Platform
-    Video video;
-    InputState input;
-    ResourcePack pack;
+    // Pictures and fonts
     Sprites sprites;
     Fonts fonts;
-    SoundEffect sounds[SOUND_COUNT];
-    MusicTrack music;
 
     // Effects
     fade fader;
@@ -82,7 +69,21 @@ struct GameContext {
 
 extern GameContext game;
 
-// Gives tests a fresh context: every field back to its initial value. Surfaces
-// and sounds held by the old one are freed; the video surfaces are not (SDL owns
-// the screen; tests that opened video keep their own).
+// Gives tests a fresh context: every field back to its initial value, and the
+// game's few globals beside it (the continue file's seams, the play-event
+// handler, the maze cache) back to theirs. Surfaces and sounds held by the old
+// context are freed; the video surfaces are not (SDL owns the screen; tests
+// that opened video keep their own).
+//
+// The globals that a fresh context leaves alone, each for a reason:
+// - spriteLoadCount (platform/sprite.h) only ever goes up: a cache compares it
+//   to tell a new picture from an old one at the same address.
+// - gamepadWatch (platform/gamepad.h) mirrors the pad SDL holds open, as the
+//   kept video surfaces mirror the display.
+// - the volume meter's scratch surface (platform/volume_control.cpp): what it
+//   holds matters only from drawing the meter to erasing it, around one flip.
+// - commandLine (core/command_line.h) and the session (replay/session.h) are
+//   read once per process, before start-up; tests of them start the program.
+// - stateTable (core/startup.h) never changes; tests that swap a handler put
+//   it back.
 void resetGameContext();

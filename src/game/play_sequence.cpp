@@ -3,8 +3,8 @@
 // materialises, play, then the statistics pages and the next level.
 #include "game/play_sequence.h"
 
-#include "core/state_handlers.h"
 #include "effects/particles.h"
+#include "effects/screen_transition.h"
 #include "game/continue_file.h"
 #include "game/enemies.h"
 #include "game/exit.h"
@@ -133,6 +133,27 @@ void countPlayFrame() {
     if (!play.quitQuestionOpen) play.playFrames += 1;
 }
 
+// The exit's part of a play frame: its rules and drawings in the order they act.
+void exitFrame() {
+    if (!exitCountdownRunning()) {
+        openExitOnceTheFruitsAreGone();
+        return;
+    }
+    // Completing the level moves the level on; the exit shown to the end of
+    // this frame is the one of the level just played.
+    const LevelSlot exitTile = exitOfThisLevel();
+    countDownExit();
+    stepCountdownStreams();
+    drawCountdownStreams();
+    drawCountdownDigit();
+    const bool reached = leaveByTheExitWhenReached(exitTile);
+    animateExit();
+    drawExit(exitTile);
+    stepExitSmoke();
+    drawExitSmoke();
+    if (!reached) endLevelWhenCountdownRunsOut();
+}
+
 void playPhase() {
     PlayState& play = game.play;
     countPlayFrame();
@@ -168,7 +189,7 @@ void playPhase() {
         flip();
         return;
     }
-    updateExit();
+    exitFrame();
     if (!stillInPlay()) {
         flip();
         return;
@@ -238,13 +259,12 @@ void startGameAt(int levelIndex) {
 void nextLevel() {
     raisePlayEvent(PlayEvent::StatisticsEnd);
     setupLevel();
-    screen_screen2(0);
-    drawMazeScene();
-    drawHud();
-    openQuitQuestionWhenAsked();
-    screen_screen2(1);
-    screen2_screen(0);
-    game.fader.Start(1, game.fps);
+    startScreenTransition(game.fader, 1, game.fps, [] {
+        drawMazeScene();
+        drawHud();
+        // A quit asked for on the last statistics page opens over the new maze.
+        openQuitQuestionWhenAsked();
+    });
     game.subState = "przejscie obrazek";
 }
 

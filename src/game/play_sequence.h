@@ -1,5 +1,9 @@
 #pragma once
 
+// "init_game": a new game from the start level chosen in the menus.
+void initGame();
+// "gra": one frame of play, whichever phase the level is in.
+void playFrame();
 // A new game from the level with that index: lives, score, the level's set-up
 // and the fade into it. What "init_game" does with the chosen start level.
 void startGameAt(int levelIndex);

@@ -12,8 +12,3 @@ const char* numberText(int value) {
 bool boxesOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
     return x2 + w2 >= x1 && x2 <= x1 + w1 && y2 + h2 >= y1 && y2 <= y1 + h1;
 }
-
-void setAudioLevels(int musicVolume, int effectsVolume) {
-    game.musicVolume = musicVolume;
-    game.effectsVolume = effectsVolume;
-}

@@ -4,5 +4,3 @@
 const char* numberText(int value);
 // Edge-inclusive overlap of two boxes.
 bool boxesOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
-// Stores the music and effects volumes (0..128) chosen by the sound question.
-void setAudioLevels(int musicVolume, int effectsVolume);

@@ -3,6 +3,7 @@
 // other, the last with the level's figures and the bonus life.
 #include "game/statistics.h"
 
+#include "effects/screen_transition.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/play_events.h"
@@ -85,13 +86,12 @@ void drawFigures() {
 
 // The page is prepared off screen and crossfaded in over half a second.
 void fadeToPage(int page) {
-    screen_screen2(0);
-    drawStatisticsPage(page);
-    drawHud();
-    openQuitQuestionWhenAsked();
-    screen_screen2(1);
-    screen2_screen(0);
-    game.fader.Start(1, game.fps / 2);
+    startScreenTransition(game.fader, 1, game.fps / 2, [page] {
+        drawStatisticsPage(page);
+        drawHud();
+        // A quit asked for meanwhile opens over the page.
+        openQuitQuestionWhenAsked();
+    });
 }
 
 void fadeInNextPage(const StatisticsStage& stage) { statisticsStep(stage.page + 1); }

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/media_paths.h"
-#include "game/game_context.h"
-#include "platform/number_reader.h"
+#include "platform/media_path.h"
+#include "platform/platform_state.h"
+#include "platform/text_reader.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void BitmapFont::DrawText(const char* text, int align, int left, int right) {
 }
 
 void BitmapFont::DrawText(const char* text, size_t length, int align, int left, int right) {
-    const int screenWidth = game.screenWidth;
+    const int screenWidth = platformState().screenWidth;
     const bool margins = left != 0 || right != 0;
     float extra = 0;
     if (align == 1) {
@@ -217,7 +217,7 @@ WrappedLine wrapLine(const BitmapFont& font, const char* text, int n, int start,
 }
 
 void DrawWrapped(BitmapFont& font, const char* text, int lineStep, int align, int left, int right) {
-    const int available = right != 0 ? right - left : game.screenWidth - left;
+    const int available = right != 0 ? right - left : platformState().screenWidth - left;
     const int n = static_cast<int>(std::strlen(text));
     int start = 0;
     while (start < n) {

@@ -1,7 +1,7 @@
 #include "platform/event_source.h"
 
-EventSource eventSource = takeSdlEvent;
+#include "platform/platform_state.h"
 
 bool takeSdlEvent(SDL_Event& event) { return SDL_PollEvent(&event) != 0; }
 
-bool takeEvent(SDL_Event& event) { return eventSource(event); }
+bool takeEvent(SDL_Event& event) { return platformState().eventSource(event); }

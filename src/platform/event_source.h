@@ -7,10 +7,8 @@
 // the game acted on and a replay hands back exactly those.
 using EventSource = bool (*)(SDL_Event& event);
 
-// The source in use; SDL's queue unless a session replaces it.
-extern EventSource eventSource;
-
-// Takes the next event of this frame from the source; false when there is none.
+// Takes the next event of this frame from the source in use
+// (platformState().eventSource); false when there is none.
 bool takeEvent(SDL_Event& event);
 
 // SDL's own queue.

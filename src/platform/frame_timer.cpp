@@ -1,12 +1,12 @@
 #include "platform/frame_timer.h"
 
-#include "game/game_context.h"
 #include "platform/clock.h"
+#include "platform/platform_state.h"
 
 namespace {
-unsigned ticksNow() { return game.timer.getTicks ? game.timer.getTicks() : clockTicks(); }
+unsigned ticksNow() { return platformState().timer.getTicks ? platformState().timer.getTicks() : clockTicks(); }
 void sleepFor(unsigned ms) {
-    if (game.timer.sleep) game.timer.sleep(ms);
+    if (platformState().timer.sleep) platformState().timer.sleep(ms);
     else clockSleep(ms);
 }
 void noSleep(unsigned) {}
@@ -16,14 +16,14 @@ void frameTimerSet(unsigned period) {
     // A zero period would make the rate infinite; one millisecond is the
     // shortest frame the clock can measure.
     if (period == 0) period = 1;
-    game.timer.framePeriod = period;
-    game.timer.timerFps = static_cast<int>(1000.0f / static_cast<float>(period));
+    platformState().timer.framePeriod = period;
+    platformState().timer.timerFps = static_cast<int>(1000.0f / static_cast<float>(period));
 }
 
-void frameTimerStart() { game.timer.nextDeadline = ticksNow() + game.timer.framePeriod; }
+void frameTimerStart() { platformState().timer.nextDeadline = ticksNow() + platformState().timer.framePeriod; }
 
 void frameTimerWait() {
-    FrameTimer& timer = game.timer;
+    FrameTimer& timer = platformState().timer;
     unsigned now = ticksNow();
     if (now >= timer.nextDeadline) {
         // Overrun: the grid restarts here; lost time is not made up.
@@ -42,6 +42,6 @@ void frameTimerWait() {
     sleepFor(wait);
 }
 
-int frameTimerFps() { return game.timer.timerFps; }
+int frameTimerFps() { return platformState().timer.timerFps; }
 
-void frameTimerSkipWaits() { game.timer.sleep = noSleep; }
+void frameTimerSkipWaits() { platformState().timer.sleep = noSleep; }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "game/game_context.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ constexpr int FramesToSecondLook = 25;
 // Opens pad 0 if there is one; true when it opened.
 bool openFirstPad(bool reportFailure) {
     if (SDL_NumJoysticks() <= 0) return false;
-    game.video.joystick = SDL_JoystickOpen(0);
+    platformState().video.joystick = SDL_JoystickOpen(0);
     SDL_JoystickEventState(SDL_ENABLE);
-    if (!game.video.joystick) {
+    if (!platformState().video.joystick) {
         if (reportFailure) std::fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
         return false;
     }
@@ -36,7 +36,7 @@ bool openFirstPad(bool reportFailure) {
 }
 
 PadChange attachedChange() {
-    SDL_Joystick* pad = game.video.joystick;
+    SDL_Joystick* pad = platformState().video.joystick;
     return padLayoutOf(SDL_JoystickNumHats(pad), SDL_JoystickNumAxes(pad)) == PadLayout::Desktop
                ? PAD_DESKTOP_ATTACHED
                : PAD_HANDHELD_ATTACHED;
@@ -45,8 +45,8 @@ PadChange attachedChange() {
 void lookAgain() {
     const bool wasOpen = gamepadWatch.open;
     const std::string wasName = gamepadWatch.name;
-    if (game.video.joystick) SDL_JoystickClose(game.video.joystick);
-    game.video.joystick = nullptr;
+    if (platformState().video.joystick) SDL_JoystickClose(platformState().video.joystick);
+    platformState().video.joystick = nullptr;
     gamepadWatch.open = false;
     gamepadWatch.name.clear();
     // SDL 1.2 lists the joysticks once, when its joystick part starts.

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "game/game_context.h"
 #include "platform/event_source.h"
+#include "platform/platform_state.h"
 #include "platform/video.h"
 #include "platform/volume_control.h"
 
@@ -101,7 +101,7 @@ Command buttonCommand(int button) {
 
 void run(Command command) {
     switch (command) {
-        case Command::ToggleFullscreen: setFullscreen(!game.video.fullscreen); break;
+        case Command::ToggleFullscreen: setFullscreen(!platformState().video.fullscreen); break;
         case Command::VolumeUp: stepVolume(1); break;
         case Command::VolumeDown: stepVolume(-1); break;
         case Command::None: break;
@@ -119,7 +119,7 @@ void InputState::init() {
     quitRequest = 0;
     pauseRequest = 0;
     hatHeld = stickX = stickY = 0;
-    lockLength = game.timer.timerFps / 2;
+    lockLength = platformState().timer.timerFps / 2;
 }
 
 void InputState::press(int code) {

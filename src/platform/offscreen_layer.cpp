@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/game_context.h"
 #include "platform/blit565.h"
+#include "platform/platform_state.h"
 
 namespace {
+
+// The display, as the platform keeps it.
+Video& display() { return platformState().video; }
 
 SDL_Rect toSdlRect(const ScreenRect& r) {
     return SDL_Rect{static_cast<Sint16>(r.x), static_cast<Sint16>(r.y), static_cast<Uint16>(std::max(0, r.w)),
@@ -23,7 +26,7 @@ bool copyArea(SDL_Surface* from, const ScreenRect& area, SDL_Surface* to) {
 }  // namespace
 
 ScreenRect onScreen(int x, int y, int w, int h) {
-    const SDL_Rect& clip = game.video.screen->clip_rect;
+    const SDL_Rect& clip = display().screen->clip_rect;
     const int left = std::max<int>(x, clip.x), top = std::max<int>(y, clip.y);
     const int right = std::min<int>(x + w, clip.x + clip.w), bottom = std::min<int>(y + h, clip.y + clip.h);
     if (right <= left || bottom <= top) return ScreenRect{};
@@ -49,12 +52,12 @@ OffscreenLayer& OffscreenLayer::operator=(OffscreenLayer&& other) noexcept {
 }
 
 bool OffscreenLayer::fitScreen() {
-    const SDL_Surface* screen = game.video.screen;
+    const SDL_Surface* screen = display().screen;
     if (surface_ && (surface_->w != screen->w || surface_->h != screen->h ||
                      surface_->format->BitsPerPixel != screen->format->BitsPerPixel)) {
         release();
     }
-    if (!surface_) surface_ = SDL_DisplayFormat(game.video.screen);
+    if (!surface_) surface_ = SDL_DisplayFormat(display().screen);
     return surface_ != nullptr;
 }
 
@@ -67,8 +70,8 @@ bool OffscreenLayer::copyTo(const ScreenRect& area, OffscreenLayer& target) cons
     return copyArea(surface_, area, target.surface_);
 }
 
-bool OffscreenLayer::copyToScreen(const ScreenRect& area) const { return copyArea(surface_, area, game.video.screen); }
+bool OffscreenLayer::copyToScreen(const ScreenRect& area) const { return copyArea(surface_, area, display().screen); }
 
-DrawingInto::DrawingInto(OffscreenLayer& layer) : screen_(game.video.screen) { game.video.screen = layer.surface_; }
+DrawingInto::DrawingInto(OffscreenLayer& layer) : screen_(display().screen) { display().screen = layer.surface_; }
 
-DrawingInto::~DrawingInto() { game.video.screen = screen_; }
+DrawingInto::~DrawingInto() { display().screen = screen_; }

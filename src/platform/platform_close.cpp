@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "game/game_context.h"
+#include "platform/platform_state.h"
 #include "platform/video.h"
 
 void closePlatform() {
@@ -17,8 +17,8 @@ void closePlatform() {
         Mix_HaltMusic();
         // Emptied now, so that their destructors have nothing left to give
         // back to a closed mixer.
-        for (SoundEffect& effect : game.sounds) effect = SoundEffect{};
-        game.music = MusicTrack{};
+        for (SoundEffect& effect : platformState().sounds) effect = SoundEffect{};
+        platformState().music = MusicTrack{};
         // The mixer counts its openings; only the last close shuts the device.
         while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
     }
@@ -26,6 +26,6 @@ void closePlatform() {
     freeBackBuffers();
     SDL_Quit();
     // The display surface went with SDL.
-    game.video.screen = nullptr;
-    game.video.joystick = nullptr;
+    platformState().video.screen = nullptr;
+    platformState().video.joystick = nullptr;
 }

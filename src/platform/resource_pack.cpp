@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/media_paths.h"
 #include "platform/error_text.h"
-#include "platform/number_reader.h"
+#include "platform/media_path.h"
+#include "platform/text_reader.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/media_paths.h"
-#include "game/game_context.h"
+#include "platform/media_path.h"
+#include "platform/platform_state.h"
 
 // The audio device belongs to the video set-up, which opens it once for the
 // whole run; the objects here only ever free what they loaded.
@@ -42,7 +42,7 @@ void SoundEffect::Play(int channel, int loops) {
     // mixer; the channel still gets its volume.
     SDL_LockAudio();
     if (chunk) Mix_PlayChannelTimed(channel, chunk, loops, -1);
-    Mix_Volume(channel, channel == 0 ? game.musicVolume : game.effectsVolume);
+    Mix_Volume(channel, channel == 0 ? platformState().musicVolume : platformState().effectsVolume);
     SDL_UnlockAudio();
 }
 
@@ -77,7 +77,7 @@ void MusicTrack::Play() {
     // As for effects: the module never plays a buffer at the old volume.
     SDL_LockAudio();
     if (music) Mix_PlayMusic(music, -1);
-    Mix_VolumeMusic(game.musicVolume);
+    Mix_VolumeMusic(platformState().musicVolume);
     SDL_UnlockAudio();
 }
 

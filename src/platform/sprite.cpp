@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/media_paths.h"
-#include "game/game_context.h"
 #include "platform/blit565.h"
+#include "platform/media_path.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Uint16 toSize(int value) {
 }
 
 SDL_Surface* decodeFromPack(const char* fileName) {
-    ResourcePack& pack = game.pack;
+    ResourcePack& pack = platformState().pack;
     size_t size = 0;
     unsigned char* bytes = pack.ReadEntry(pack.Find(fileName), &size);
     if (!bytes) return nullptr;
@@ -116,7 +116,7 @@ sprite::~sprite() {
 int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int withAlpha) {
     char path[256];
     SDL_Surface* image = nullptr;
-    if (game.pack.entryCount != 0) image = decodeFromPack(fileName);
+    if (platformState().pack.entryCount != 0) image = decodeFromPack(fileName);
     else if (buildMediaPath(path, mediaDir, fileName)) image = IMG_Load(path);
     if (!image) {
         std::fprintf(stderr, "Couldn't load %s: %s\n", fileName, SDL_GetError());
@@ -143,7 +143,7 @@ int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int w
 
 void sprite::Blit() {
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blitSurface(surface, nullptr, game.video.screen, &target) < 0)
+    if (blitSurface(surface, nullptr, platformState().video.screen, &target) < 0)
         std::fputs("Blit error: sprite::Blit()\n", stderr);
 }
 
@@ -162,7 +162,7 @@ void sprite::ChooseBlit(int number) {
     source.w = toSize(static_cast<int>(frameWidth));
     source.h = toSize(static_cast<int>(frameHeight));
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blitSurface(surface, &source, game.video.screen, &target) < 0)
+    if (blitSurface(surface, &source, platformState().video.screen, &target) < 0)
         std::fputs("Blit error: sprite::ChooseBlit(int number)\n", stderr);
 }
 
@@ -170,7 +170,7 @@ void sprite::BlitPart(int partX, int partY, int partWidth, int partHeight) {
     SDL_Rect source = {toCoord(static_cast<float>(partX)), toCoord(static_cast<float>(partY)),
                        toSize(partWidth), toSize(partHeight)};
     SDL_Rect target = {toCoord(x), toCoord(y), 0, 0};
-    if (blitSurface(surface, &source, game.video.screen, &target) < 0)
+    if (blitSurface(surface, &source, platformState().video.screen, &target) < 0)
         std::fputs("Blit error: sprite::BlitPart(int x, int y, int x1, int y1)\n", stderr);
 }
 

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/game_context.h"
 #include "platform/blit565.h"
 #include "platform/gamepad.h"
+#include "platform/platform_state.h"
 #include "platform/volume_control.h"
 
 namespace {
+
+// The display and its buffers, as the platform keeps them.
+Video& display() { return platformState().video; }
 
 constexpr Uint32 VideoFlags = SDL_HWSURFACE | SDL_DOUBLEBUF;
 constexpr int VideoDepth = 16;
@@ -37,14 +40,14 @@ SDL_Surface* backBuffer(int n) {
         SDL_SetError("no back buffer %d", n);
         return nullptr;
     }
-    return game.video.screen2[n];
+    return display().screen2[n];
 }
 
 }  // namespace
 
 void videoInit(const char* caption, int width, int height) {
-    game.screenWidth = width;
-    game.screenHeight = height;
+    platformState().screenWidth = width;
+    platformState().screenHeight = height;
     if (SDL_Init(SDL_INIT_VIDEO) < 0)
         std::fprintf(stderr, "Couldn't initialize SDL_VIDEO: %s\n", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
@@ -66,24 +69,24 @@ void videoInit(const char* caption, int width, int height) {
     if (info && info->vfmt && info->vfmt->BitsPerPixel <= 8) say("forced 16 bpp mode\n");
     // SDL cannot even be asked about modes when its video part failed to start.
     bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    const Uint32 flags = displayFlags(game.video.fullscreen);
+    const Uint32 flags = displayFlags(display().fullscreen);
     if (!videoUp || SDL_VideoModeOK(width, height, VideoDepth, flags) == 0)
         std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth,
                      SDL_GetError());
-    game.video.screen = videoUp ? SDL_SetVideoMode(width, height, VideoDepth, flags) : nullptr;
-    if (!game.video.screen && game.video.fullscreen) {
+    display().screen = videoUp ? SDL_SetVideoMode(width, height, VideoDepth, flags) : nullptr;
+    if (!display().screen && display().fullscreen) {
         // A display without a full-screen mode of this size still has windows.
         std::fprintf(stderr, "Couldn't go full screen at %dx%d: %s; using a window\n", width, height,
                      SDL_GetError());
-        game.video.fullscreen = false;
-        game.video.screen = SDL_SetVideoMode(width, height, VideoDepth, VideoFlags);
+        display().fullscreen = false;
+        display().screen = SDL_SetVideoMode(width, height, VideoDepth, VideoFlags);
     }
-    if (!game.video.screen) {
+    if (!display().screen) {
         std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth,
                      SDL_GetError());
         std::exit(0);
     }
-    for (SDL_Surface*& buffer : game.video.screen2) buffer = SDL_DisplayFormat(game.video.screen);
+    for (SDL_Surface*& buffer : display().screen2) buffer = SDL_DisplayFormat(display().screen);
     // A new window shows nothing yet, whatever the last one was sent.
     showWholeScreenNext();
 
@@ -94,8 +97,8 @@ void videoInit(const char* caption, int width, int height) {
 }
 
 bool setFullscreen(bool on) {
-    SDL_Surface* old = game.video.screen;
-    if (!old || on == game.video.fullscreen) return old != nullptr;
+    SDL_Surface* old = display().screen;
+    if (!old || on == display().fullscreen) return old != nullptr;
     // SDL may hand back a fresh display surface: keep a copy of the picture to
     // put on it, since not every screen redraws itself every frame.
     SDL_Surface* picture = SDL_DisplayFormat(old);
@@ -105,14 +108,14 @@ bool setFullscreen(bool on) {
     if (!switched) {
         std::fprintf(stderr, "Couldn't switch to %s at %dx%d: %s\n", on ? "full screen" : "a window", width,
                      height, SDL_GetError());
-        screen = SDL_SetVideoMode(width, height, VideoDepth, displayFlags(game.video.fullscreen));
+        screen = SDL_SetVideoMode(width, height, VideoDepth, displayFlags(display().fullscreen));
     }
     if (!screen) {
         std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth, SDL_GetError());
         std::exit(0);
     }
-    if (switched) game.video.fullscreen = on;
-    game.video.screen = screen;
+    if (switched) display().fullscreen = on;
+    display().screen = screen;
     if (picture) {
         blitSurface(picture, nullptr, screen, nullptr);
         SDL_FreeSurface(picture);
@@ -147,7 +150,7 @@ bool swapsPages(const SDL_Surface* screen) {
 }  // namespace
 
 void flip() {
-    SDL_Surface* screen = game.video.screen;
+    SDL_Surface* screen = display().screen;
     if (!screen) {
         say("No flip");
         return;
@@ -156,32 +159,32 @@ void flip() {
     if (swapsPages(screen) || SDL_MUSTLOCK(screen)) {
         if (SDL_Flip(screen) == -1) say("No flip");
     } else {
-        const int count = game.video.shown.find(screen);
-        if (count > 0) SDL_UpdateRects(screen, count, game.video.shown.rects());
+        const int count = display().shown.find(screen);
+        if (count > 0) SDL_UpdateRects(screen, count, display().shown.rects());
     }
     eraseVolumeMeter(screen);
 }
 
-void showWholeScreenNext() { game.video.shown.forget(); }
+void showWholeScreenNext() { display().shown.forget(); }
 
 void screen_screen2(int n) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect target = {0, 0, 0, 0};
-    if (!buffer || blitSurface(game.video.screen, nullptr, buffer, &target) < 0)
+    if (!buffer || blitSurface(display().screen, nullptr, buffer, &target) < 0)
         say("Blit error: screen_screen2(int n)\n");
 }
 
 void screen2_screen(int n) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect target = {0, 0, 0, 0};
-    if (!buffer || blitSurface(buffer, nullptr, game.video.screen, &target) < 0)
+    if (!buffer || blitSurface(buffer, nullptr, display().screen, &target) < 0)
         say("Blit error: screen2_screen(int n)");
 }
 
 void screen2_screen(int n, int pos_x, int pos_y) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect target = {toCoord(pos_x), toCoord(pos_y), 0, 0};
-    if (!buffer || blitSurface(buffer, nullptr, game.video.screen, &target) < 0)
+    if (!buffer || blitSurface(buffer, nullptr, display().screen, &target) < 0)
         say("Blit error: screen2_screen(int n, int pos_x, int pos_y)");
 }
 
@@ -189,24 +192,24 @@ void screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1) {
     SDL_Surface* buffer = backBuffer(n);
     SDL_Rect source = {toCoord(x), toCoord(y), toSize(x1), toSize(y1)};
     SDL_Rect target = {toCoord(pos_x), toCoord(pos_y), 0, 0};
-    if (!buffer || blitSurface(buffer, &source, game.video.screen, &target) < 0)
+    if (!buffer || blitSurface(buffer, &source, display().screen, &target) < 0)
         say("Blit error: screen2_screen(int n, int pos_x, int pos_y, int x, int y, int x1, int y1)");
 }
 
 void freeBackBuffers() {
-    for (SDL_Surface*& buffer : game.video.screen2) {
+    for (SDL_Surface*& buffer : display().screen2) {
         if (buffer) SDL_FreeSurface(buffer);
         buffer = nullptr;
     }
 }
 
 Uint32 mapRgb(int r, int g, int b) {
-    if (!game.video.screen) return 0;
-    return SDL_MapRGB(game.video.screen->format, static_cast<Uint8>(r & 0xFF),
+    if (!display().screen) return 0;
+    return SDL_MapRGB(display().screen->format, static_cast<Uint8>(r & 0xFF),
                       static_cast<Uint8>(g & 0xFF), static_cast<Uint8>(b & 0xFF));
 }
 
-void fillScreen(Uint32 color) { SDL_FillRect(game.video.screen, nullptr, color); }
+void fillScreen(Uint32 color) { SDL_FillRect(display().screen, nullptr, color); }
 
 void putPixel(int x, int y, Uint32 value, SDL_Surface* surface) {
     if (!surface || !surface->pixels || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;

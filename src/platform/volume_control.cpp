@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/game_context.h"
 #include "platform/blit565.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -18,45 +18,49 @@ constexpr int BarWidth = 5, BarGap = 1, LowestBar = 4, BarGrowth = 2, Padding = 
 constexpr int MeterWidth = 2 * Padding + VolumeSteps * (BarWidth + BarGap) - BarGap;
 constexpr int MeterHeight = 2 * Padding + LowestBar + (VolumeSteps - 1) * BarGrowth;
 
-int meterFrames = 0;
 SDL_Surface* under = nullptr;  // the pixels the meter covers while it is shown
 SDL_Rect meterArea{};
 
 void applyToMixer() {
-    Mix_VolumeMusic(game.musicVolume);
+    Mix_VolumeMusic(platformState().musicVolume);
     // Channel 0 follows the music, every other channel the effects.
-    Mix_Volume(-1, game.effectsVolume);
-    Mix_Volume(0, game.musicVolume);
+    Mix_Volume(-1, platformState().effectsVolume);
+    Mix_Volume(0, platformState().musicVolume);
 }
 
 SDL_Rect scaledRect(int x, int y, int w, int h) {
-    const int s = std::max(game.scale, 1);
+    const int s = std::max(platformState().scale, 1);
     return SDL_Rect{static_cast<Sint16>(x * s), static_cast<Sint16>(y * s), static_cast<Uint16>(w * s),
                     static_cast<Uint16>(h * s)};
 }
 
 }  // namespace
 
+void setAudioLevels(int musicVolume, int effectsVolume) {
+    platformState().musicVolume = musicVolume;
+    platformState().effectsVolume = effectsVolume;
+}
+
 int volumeStep() {
-    const int loudest = std::max(game.musicVolume, game.effectsVolume);
+    const int loudest = std::max(platformState().musicVolume, platformState().effectsVolume);
     return std::clamp((loudest + VolumePerStep - 1) / VolumePerStep, 0, VolumeSteps);
 }
 
 void stepVolume(int direction) {
     const int step = std::clamp(volumeStep() + (direction > 0 ? 1 : -1), 0, VolumeSteps);
-    game.musicVolume = game.effectsVolume = step * VolumePerStep;
+    platformState().musicVolume = platformState().effectsVolume = step * VolumePerStep;
     applyToMixer();
-    meterFrames = game.fps;
+    platformState().volumeMeterFrames = platformState().fps;
 }
 
 void tickVolumeMeter() {
-    if (meterFrames > 0) --meterFrames;
+    if (platformState().volumeMeterFrames > 0) --platformState().volumeMeterFrames;
 }
 
-int volumeMeterFrames() { return meterFrames; }
+int volumeMeterFrames() { return platformState().volumeMeterFrames; }
 
 void drawVolumeMeter(SDL_Surface* screen) {
-    if (meterFrames <= 0 || !screen) return;
+    if (platformState().volumeMeterFrames <= 0 || !screen) return;
     meterArea = scaledRect(MeterX, MeterY, MeterWidth, MeterHeight);
     const SDL_PixelFormat* format = screen->format;
     if (!under || under->w != meterArea.w || under->h != meterArea.h || under->format->BitsPerPixel != format->BitsPerPixel) {
@@ -81,7 +85,7 @@ void drawVolumeMeter(SDL_Surface* screen) {
 }
 
 void eraseVolumeMeter(SDL_Surface* screen) {
-    if (meterFrames <= 0 || !screen || !under) return;
+    if (platformState().volumeMeterFrames <= 0 || !screen || !under) return;
     // On a display that swaps two pages this lands on an older frame, which
     // the game draws over anyway.
     SDL_Rect place = meterArea;

@@ -6,6 +6,9 @@
 
 constexpr int VolumeSteps = 8;
 
+// Stores the music and effects volumes (0..128) chosen by the sound question;
+// they reach the mixer as the sounds and the music start.
+void setAudioLevels(int musicVolume, int effectsVolume);
 // One step up (+1) or down (-1), applied to the mixer at once; shows the meter.
 void stepVolume(int direction);
 // The current step, 0 (silent) to VolumeSteps.

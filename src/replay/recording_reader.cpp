@@ -1,16 +1,17 @@
-#include "replay/recording.h"
+#include "replay/recording_reader.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 
+#include "game/level_setup.h"
+#include "game/skills.h"
 #include "platform/text_reader.h"
 #include "replay/recorded_event.h"
 
 namespace {
 
-constexpr const char* Magic = "grovetide-recording";
 // A session of a day at 25 frames a second is far below these.
 constexpr unsigned MaxFrames = 100000000;
 constexpr size_t MaxFileSize = 256u * 1024 * 1024;
@@ -18,20 +19,6 @@ constexpr size_t MaxSaveSize = 64 * 1024;
 constexpr size_t MaxLineLength = 200;
 constexpr int MaxScale = 8;
 constexpr int MaxScreenSide = 4096;
-constexpr int PlayableLevels = 60;
-constexpr unsigned FramesPerFlush = 25;
-
-const char* const SkillNames[Recording::Skills] = {"easy", "medium", "hard"};
-
-bool readUnsigned(const std::string& word, unsigned long long high, unsigned long long& value) {
-    if (word.empty() || word.size() > 20 || word[0] < '0' || word[0] > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long number = std::strtoull(word.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || number > high) return false;
-    value = number;
-    return true;
-}
 
 // The text, line by line; a recording's lines all end in a line break.
 class LineReader {
@@ -109,7 +96,7 @@ bool headerLine(LineReader& lines, const char* key, const char* form, std::vecto
 
 bool wholeInRange(const std::string& word, int low, int high, int& value) {
     unsigned long long number = 0;
-    if (!readUnsigned(word, static_cast<unsigned long long>(high), number) || number < static_cast<unsigned>(low))
+    if (!parseUnsigned(word, static_cast<unsigned long long>(high), number) || number < static_cast<unsigned>(low))
         return false;
     value = static_cast<int>(number);
     return true;
@@ -119,16 +106,16 @@ bool readFirstLine(LineReader& lines, std::string& error) {
     std::string line;
     if (!lines.next(line, error)) {
         if (error.empty()) error = "the file is empty";
-        else error = std::string("not a Grovetide recording (it does not start with '") + Magic + "')";
+        else error = std::string("not a Grovetide recording (it does not start with '") + Recording::Magic + "')";
         return false;
     }
     const std::vector<std::string> words = isPlainText(line) ? wordsOf(line) : std::vector<std::string>{};
-    if (words.size() != 2 || words[0] != Magic) {
-        error = std::string("not a Grovetide recording (it does not start with '") + Magic + "')";
+    if (words.size() != 2 || words[0] != Recording::Magic) {
+        error = std::string("not a Grovetide recording (it does not start with '") + Recording::Magic + "')";
         return false;
     }
     unsigned long long version = 0;
-    if (!readUnsigned(words[1], ~0ull, version) || version == 0) {
+    if (!parseUnsigned(words[1], ~0ull, version) || version == 0) {
         error = "line 1: the version must be a whole number from 1";
         return false;
     }
@@ -151,7 +138,7 @@ bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
     }
     if (!headerLine(lines, "seed", "seed NUMBER", words, error)) return false;
     unsigned long long seed = 0;
-    if (words.size() != 2 || !readUnsigned(words[1], 0xffffffffull, seed)) {
+    if (words.size() != 2 || !parseUnsigned(words[1], 0xffffffffull, seed)) {
         error = lines.lineName() + ": expected 'seed NUMBER' with a number from 0 to 4294967295";
         return false;
     }
@@ -166,8 +153,8 @@ bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
     if (!words.empty() && words[0] == "start") {
         if (words.size() != 3 || !wholeInRange(words[1], 1, PlayableLevels, rec.startLevel) ||
             (rec.startSkill = skillIndex(words[2])) < 0) {
-            error = lines.lineName() + ": expected 'start LEVEL SKILL' with a level of 1 to 60 and a skill of " +
-                    "easy, medium or hard";
+            error = lines.lineName() + ": expected 'start LEVEL SKILL' with a level of 1 to " +
+                    std::to_string(PlayableLevels) + " and a skill of easy, medium or hard";
             return false;
         }
         if (!headerLine(lines, "save", "save none|unusable|LENGTH", words, error)) return false;
@@ -180,7 +167,7 @@ bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
         rec.save = RecordedSave::None;
     } else if (words.size() == 2 && words[1] == "unusable") {
         rec.save = RecordedSave::Unusable;
-    } else if (words.size() == 2 && readUnsigned(words[1], MaxSaveSize, length)) {
+    } else if (words.size() == 2 && parseUnsigned(words[1], MaxSaveSize, length)) {
         rec.save = RecordedSave::Text;
         if (!lines.raw(static_cast<size_t>(length), rec.saveText, error)) return false;
     } else {
@@ -204,7 +191,7 @@ bool readBody(LineReader& lines, Recording& rec, std::string& error) {
         const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
         unsigned long long frame = 0;
         if (first == "end" || first == "at") {
-            if (!readUnsigned(rest, MaxFrames, frame) || frame < lastFrame) {
+            if (!parseUnsigned(rest, MaxFrames, frame) || frame < lastFrame) {
                 error = lines.lineName() + ": expected '" + first + " FRAME' with a frame from " +
                         std::to_string(lastFrame) + " to " + std::to_string(MaxFrames);
                 return false;
@@ -226,7 +213,7 @@ bool readBody(LineReader& lines, Recording& rec, std::string& error) {
             }
             return true;
         }
-        if (!readUnsigned(first, MaxFrames, frame) || frame < lastFrame) {
+        if (!parseUnsigned(first, MaxFrames, frame) || frame < lastFrame) {
             error = lines.lineName() + ": expected an event 'FRAME TYPE FIELDS...' with a frame from " +
                     std::to_string(lastFrame) + " to " + std::to_string(MaxFrames) + ", 'at FRAME' or 'end FRAME'";
             return false;
@@ -250,15 +237,6 @@ bool readBody(LineReader& lines, Recording& rec, std::string& error) {
 }
 
 }  // namespace
-
-int skillIndex(const std::string& name) {
-    for (int i = 0; i < Recording::Skills; ++i) {
-        if (name == SkillNames[i]) return i;
-    }
-    return -1;
-}
-
-const char* skillName(int skill) { return skill >= 0 && skill < Recording::Skills ? SkillNames[skill] : "?"; }
 
 bool parseRecording(const std::string& bytes, Recording& recording, std::string& error) {
     Recording rec;
@@ -289,74 +267,4 @@ bool readRecordingFile(const std::string& path, Recording& recording, std::strin
         return false;
     }
     return true;
-}
-
-RecordingWriter::~RecordingWriter() {
-    if (file_) std::fclose(file_);
-}
-
-bool RecordingWriter::open(const std::string& path, std::string& error) {
-    path_ = path;
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) {
-        error = "Couldn't create the recording " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-void RecordingWriter::put(const std::string& line) {
-    if (!file_ || failed_) return;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF) {
-        std::fprintf(stderr, "Couldn't write the recording %s: %s; the rest of the session is not recorded\n",
-                     path_.c_str(), std::strerror(errno));
-        failed_ = true;
-    }
-    wroteSinceFlush_ = true;
-}
-
-void RecordingWriter::flushNow() {
-    if (file_ && !failed_ && std::fflush(file_) != 0) {
-        std::fprintf(stderr, "Couldn't write the recording %s: %s; the rest of the session is not recorded\n",
-                     path_.c_str(), std::strerror(errno));
-        failed_ = true;
-    }
-    wroteSinceFlush_ = false;
-}
-
-void RecordingWriter::writeHeader(const Recording& header) {
-    put(std::string(Magic) + " " + std::to_string(Recording::Version));
-    put("screen " + std::to_string(header.scale) + " " + std::to_string(header.width) + " " +
-        std::to_string(header.height));
-    put("seed " + std::to_string(header.seed));
-    if (header.startLevel > 0)
-        put("start " + std::to_string(header.startLevel) + " " + skillName(header.startSkill));
-    switch (header.save) {
-        case RecordedSave::None: put("save none"); break;
-        case RecordedSave::Unusable: put("save unusable"); break;
-        case RecordedSave::Text:
-            put("save " + std::to_string(header.saveText.size()));
-            put(header.saveText);
-            break;
-    }
-    flushNow();
-}
-
-void RecordingWriter::writeEvent(unsigned frame, const SDL_Event& event) {
-    put(std::to_string(frame) + " " + formatEvent(event));
-}
-
-void RecordingWriter::frameEnded(unsigned framesDone) {
-    if (framesDone % FramesPerFlush != 0) return;
-    if (!wroteSinceFlush_) put("at " + std::to_string(framesDone));
-    flushNow();
-}
-
-void RecordingWriter::finish(unsigned framesDone) {
-    if (!file_) return;
-    put("end " + std::to_string(framesDone));
-    flushNow();
-    if (std::fclose(file_) != 0 && !failed_)
-        std::fprintf(stderr, "Couldn't write the recording %s: %s\n", path_.c_str(), std::strerror(errno));
-    file_ = nullptr;
 }

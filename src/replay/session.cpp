@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/command_line.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"
 #include "platform/clock.h"
@@ -12,7 +11,8 @@
 #include "platform/frame_timer.h"
 #include "platform/text_reader.h"
 #include "replay/play_hash.h"
-#include "replay/recording.h"
+#include "replay/recording_reader.h"
+#include "replay/recording_writer.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ enum class Mode { Live, Record, Replay };
 
 struct Session {
     Mode mode = Mode::Live;
-    bool fast = false;
+    SessionOptions options;
     bool failed = false;
     std::string path;
     Recording recording;  // the header being recorded, or the whole recording played
@@ -86,9 +86,9 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-bool openSession(const CommandLine& options) {
+bool openSession(const SessionOptions& options) {
     Session& s = session();
-    s.fast = options.fast;
+    s.options = options;
     s.recording.startLevel = options.startLevel;
     s.recording.startSkill = options.startSkill;
     if (!options.replayPath.empty()) {
@@ -100,7 +100,7 @@ bool openSession(const CommandLine& options) {
             s.failed = true;
             return false;
         }
-        if (s.fast) {
+        if (options.fast) {
             // Headless: no window, no sound device, no waiting.
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -135,18 +135,19 @@ bool beginSession() {
         s.save.exists = rec.save != RecordedSave::None;
         s.save.text = rec.save == RecordedSave::Text ? rec.saveText : std::string();
         heldSave = &s.save;
-        eventSource = replayTake;
-        if (s.fast) frameTimerSkipWaits();
+        game.eventSource = replayTake;
+        s.save.writesToDisk = s.options.writeSaves;
+        if (s.options.fast) frameTimerSkipWaits();
     } else {
         rec.scale = game.scale;
         rec.width = game.screenWidth;
         rec.height = game.screenHeight;
-        const CommandLine& options = commandLine;
+        const SessionOptions& options = s.options;
         rec.seed = options.seedGiven ? options.seed : clockTicks();
         if (s.mode == Mode::Record) {
             keepStartSave(rec);
             s.writer.writeHeader(rec);
-            eventSource = recordingTake;
+            game.eventSource = recordingTake;
         }
     }
     std::srand(rec.seed);
@@ -169,6 +170,8 @@ void sessionFrameEnded() {
 }
 
 unsigned sessionFrames() { return session().frames; }
+
+bool replayRunning() { return session().mode == Mode::Replay; }
 
 bool sessionPlayedOut() {
     const Session& s = session();

@@ -7,12 +7,24 @@
 // game again frame for frame.
 #include <string>
 
-struct CommandLine;
+// What the session is to be; start-up fills it in from the command line.
+struct SessionOptions {
+    std::string recordPath;  // record into this file as the game is played
+    std::string replayPath;  // play this recording back
+    bool fast = false;       // a replay: headless, with no frame wait
+    // A replay writes the saves its session made into the media folder, as
+    // the session did; without, they stay in the replay's held copy alone.
+    bool writeSaves = true;
+    int startLevel = 0;      // 1..60: straight into that level; 0: the title menu
+    int startSkill = 0;      // with startLevel: 0 easy, 1 medium, 2 hard
+    unsigned seed = 0;       // the random generator's seed, when seedGiven;
+    bool seedGiven = false;  // else the clock's
+};
 
 // Before start-up: reads the recording to play, or creates the file to record
 // into. False, with a message naming the file, when that fails: the program
 // ends with status 2.
-bool openSession(const CommandLine& options);
+bool openSession(const SessionOptions& options);
 // During start-up, once the configuration is read and before the window
 // opens: checks that a recording fits the media set, seeds the random
 // generator, keeps the continue file as it is now, and starts the recording.
@@ -33,6 +45,8 @@ int sessionStartSkill();
 void sessionFrameEnded();
 // Frames completed so far.
 unsigned sessionFrames();
+// A recording is being played back.
+bool replayRunning();
 // A replay has played every frame of its recording.
 bool sessionPlayedOut();
 // After the last frame: the recording gets its end line, a replay prints its

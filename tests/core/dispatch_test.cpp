@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "core/main_loop.h"
 #include "game/game_context.h"
 #include "support/test_support.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/media_paths.h"
 #include "game/game_context.h"
+#include "platform/media_path.h"
 #include "support/test_support.h"
 
 using testing_support::TempDir;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
 #include "game/statistics.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/state_handlers.h"
 #include "core/asset_list.h"
+#include "core/asset_loading.h"
 #include "screen_test.h"
 
 using namespace testing_support;

@@ -2,7 +2,7 @@
 // the end of its time.
 #include <functional>
 
-#include "core/state_handlers.h"
+#include "frontend/credits.h"
 #include "frontend/starters.h"
 #include "screen_test.h"
 

@@ -3,8 +3,10 @@
 // quit question it answers "No".
 #include <vector>
 
-#include "core/state_handlers.h"
+#include "frontend/skill_menu.h"
+#include "frontend/start_level_menu.h"
 #include "frontend/starters.h"
+#include "frontend/title_menu.h"
 #include "screen_test.h"
 
 using namespace testing_support;

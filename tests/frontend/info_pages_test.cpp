@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/state_handlers.h"
+#include "frontend/info_pages.h"
 #include "frontend/starters.h"
 #include "screen_test.h"
 

@@ -1,7 +1,8 @@
 // The skill menu and the start-level menu that follow "New game".
 #include <algorithm>
 
-#include "core/state_handlers.h"
+#include "frontend/skill_menu.h"
+#include "frontend/start_level_menu.h"
 #include "screen_test.h"
 
 using namespace testing_support;

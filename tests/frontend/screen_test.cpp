@@ -1,6 +1,6 @@
 #include "screen_test.h"
 
-#include "core/state_handlers.h"
+#include "frontend/title_menu.h"
 
 void ScreenTest::openScreen(int width, int height, int scale) {
     testing_support::startHeadless(width, height, scale);

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/state_handlers.h"
 #include "frontend/starters.h"
+#include "frontend/title_menu.h"
 #include "game/continue_file.h"
 #include "game/level_setup.h"
 #include "game/play_screen.h"

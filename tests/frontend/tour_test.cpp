@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/asset_loading.h"
+#include "core/main_loop.h"
 #include "core/media_paths.h"
-#include "core/startup.h"
-#include "core/state_handlers.h"
 #include "frontend/starters.h"
 #include "screen_test.h"
 

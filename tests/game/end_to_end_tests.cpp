@@ -8,10 +8,11 @@
 #include <set>
 #include <string>
 
-#include "core/startup.h"
-#include "core/state_handlers.h"
+#include "core/asset_loading.h"
+#include "core/main_loop.h"
 #include "game/game_context.h"
 #include "game/maze_rules.h"
+#include "game/play_sequence.h"
 #include "instrumentation/assets_loaded.h"
 #include "support/test_support.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/startup.h"
-#include "core/state_handlers.h"
+#include "core/main_loop.h"
+
 #include "gameplay_fixture.h"
 
 namespace gameplay_test {

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "core/state_handlers.h"
 #include "game/level_setup.h"
+#include "game/play_sequence.h"
 #include "support/fixture_files.h"
 
 namespace gameplay_test {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/asset_loading.h"
+#include "core/main_loop.h"
 #include "core/media_paths.h"
-#include "core/startup.h"
-#include "core/state_handlers.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/play_screen.h"

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/state_handlers.h"
 #include "frontend/play_event_handler.h"
 #include "game/enemies.h"
 #include "game/play_events.h"

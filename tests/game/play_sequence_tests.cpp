@@ -1,8 +1,7 @@
 // The phases of a level and the pause of the quit question.
 #include <gtest/gtest.h>
 
-#include "core/startup.h"
-#include "core/state_handlers.h"
+#include "core/main_loop.h"
 #include "frontend/starters.h"
 #include "game/play_sequence.h"
 #include "gameplay_fixture.h"

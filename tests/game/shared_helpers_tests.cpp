@@ -31,11 +31,3 @@ TEST(BoxesOverlap, EdgesCount) {
     EXPECT_TRUE(boxesOverlap(0, 0, 100, 100, 40, 40, 2, 2));
     EXPECT_TRUE(boxesOverlap(40, 40, 2, 2, 0, 0, 100, 100));
 }
-
-TEST(AudioLevels, AreStoredAsGiven) {
-    resetGameContext();
-    EXPECT_EQ(game.musicVolume, 0);
-    setAudioLevels(128, 64);
-    EXPECT_EQ(game.musicVolume, 128);
-    EXPECT_EQ(game.effectsVolume, 64);
-}

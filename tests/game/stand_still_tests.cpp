@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/startup.h"
+#include "core/main_loop.h"
 #include "game/continue_file.h"
 #include "game/play_sequence.h"
 #include "gameplay_fixture.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "audio_file_readers.h"
-#include "game/shared_helpers.h"
 #include "platform/sound.h"
+#include "platform/volume_control.h"
 #include "support/test_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "fixtures.h"
 #include "game/game_context.h"
-#include "game/shared_helpers.h"
 #include "platform/sound.h"
+#include "platform/volume_control.h"
 #include "support/test_support.h"
 
 using namespace testing_support;
@@ -223,4 +223,12 @@ TEST_F(Sound, StopMusicHaltsAndAMissingModuleLeavesTheTrackEmpty) {
     EXPECT_EQ(track.music, nullptr);
     track.Play();
     EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST(AudioLevels, AreStoredAsGiven) {
+    resetGameContext();
+    EXPECT_EQ(game.musicVolume, 0);
+    setAudioLevels(128, 64);
+    EXPECT_EQ(game.musicVolume, 128);
+    EXPECT_EQ(game.effectsVolume, 64);
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "replay/recorded_event.h"
-#include "replay/recording.h"
+#include "replay/recording_reader.h"
+#include "replay/recording_writer.h"
 #include "support/test_support.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
 #include "platform/frame_timer.h"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
 #include "platform/frame_timer.h"

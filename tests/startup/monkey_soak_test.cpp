@@ -26,6 +26,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/command_line.h"
+#include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
 #include "program_folder.h"
@@ -83,7 +84,7 @@ std::string recordSession(const ProgramFolder& folder, const fs::path& recording
     for (std::string& arg : args) argv.push_back(arg.data());
     std::string error;
     EXPECT_TRUE(parseCommandLine(static_cast<int>(argv.size()), argv.data(), commandLine, error)) << error;
-    EXPECT_TRUE(openSession(commandLine));
+    EXPECT_TRUE(openSession(sessionOptionsOf(commandLine)));
     EXPECT_TRUE(startPlatform(1, argv.data()));
     frameTimerSkipWaits();
     drainEvents();

@@ -1,7 +1,7 @@
 #include "support/opening_phases.h"
 
-#include "core/state_handlers.h"
 #include "game/game_context.h"
+#include "game/play_sequence.h"
 
 namespace testing_support {
 

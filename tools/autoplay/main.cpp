@@ -32,14 +32,15 @@
 
 #include "autoplayer.h"
 #include "core/command_line.h"
+#include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
+#include "game/skills.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/program_folder.h"
 #include "instrumentation/run_line.h"
 #include "platform/frame_timer.h"
-#include "replay/recording.h"
 #include "replay/session.h"
 
 namespace {
@@ -69,7 +70,7 @@ Outcome playLevel(const CommandLine& options, long maxFrames) {
     instrumentation::forceDummyDrivers();
     commandLine = options;
     Outcome outcome;
-    if (!openSession(commandLine)) std::exit(2);
+    if (!openSession(sessionOptionsOf(commandLine))) std::exit(2);
     char program[] = "grovetide";
     char* programArgv[] = {program, nullptr};
     if (!startPlatform(1, programArgv)) std::exit(2);
@@ -175,7 +176,7 @@ CommandLine runOptions(int level, int skill, int seed) {
 int survey(int seeds, const fs::path& media, int jobs, int firstLevel, int lastLevel) {
     ChildPool pool(media, jobs);
     for (int level = firstLevel; level <= lastLevel; ++level) {
-        for (int skill = 0; skill < Recording::Skills; ++skill) {
+        for (int skill = 0; skill < SkillCount; ++skill) {
             for (int seed = 1; seed <= seeds; ++seed) {
                 const bool started = pool.start([&](const fs::path&) {
                     return playLevel(runOptions(level, skill, seed), DefaultMaxFrames).won ? 0 : 1;
@@ -193,7 +194,7 @@ int keepWinningRuns(int tries, const fs::path& media, const fs::path& out, int j
                     int lastLevel) {
     ChildPool pool(media, jobs);
     for (int level = firstLevel; level <= lastLevel; ++level) {
-        for (int skill = 0; skill < Recording::Skills; ++skill) {
+        for (int skill = 0; skill < SkillCount; ++skill) {
             char name[48];
             std::snprintf(name, sizeof name, "level-%02d-%s.rec", level, skillName(skill));
             const fs::path kept = fs::absolute(out / name);

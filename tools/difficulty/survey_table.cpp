@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "game/level_setup.h"
+#include "game/skills.h"
 #include "instrumentation/run_line.h"
-#include "replay/recording.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "core/asset_list.h"
+#include "core/asset_loading.h"
+#include "core/main_loop.h"
 #include "core/media_paths.h"
-#include "core/startup.h"
-#include "core/state_handlers.h"
 #include "game/game_context.h"
 #include "game/play_screen.h"
 #include "game/statistics.h"

@@ -1,6 +1,6 @@
 #include "instrumentation/assets_loaded.h"
 
-#include "core/state_handlers.h"
+#include "core/asset_loading.h"
 #include "game/game_context.h"
 #include "instrumentation/injected_events.h"
 

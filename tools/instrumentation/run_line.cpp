@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "game/level_setup.h"
-#include "replay/recording.h"
+#include "game/skills.h"
 
 namespace instrumentation {
 

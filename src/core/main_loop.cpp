@@ -1,0 +1,57 @@
+#include "core/main_loop.h"
+
+#include "core/startup.h"
+#include "frontend/credits.h"
+#include "frontend/info_pages.h"
+#include "frontend/skill_menu.h"
+#include "frontend/start_level_menu.h"
+#include "frontend/title_menu.h"
+#include "game/game_context.h"
+#include "game/play_sequence.h"
+#include "platform/frame_timer.h"
+#include "platform/gamepad.h"
+#include "replay/session.h"
+
+StateRow stateTable[StateCount] = {
+    {"init_intro", initIntroFrame},
+    {"intro", introFrame},
+    {"poziom_trudnosci", skillMenuFrame},
+    {"wybierz_level", startLevelMenuFrame},
+    {"init_game", initGame},
+    {"howtoplay", howToPlayFrame},
+    {"credits", creditsFrame},
+    {"gameover", gameOverFrame},
+    {"the_end", theEndFrame},
+    {"gra", playFrame},
+};
+
+void dispatchStates() {
+    for (const StateRow& row : stateTable) {
+        if (game.state == row.name) row.handler();
+    }
+}
+
+void runFrame() {
+    watchGamepads();
+    game.input.poll();
+    if (game.input.quitRequest == 1) {
+        keepGameOnClose();
+        game.running = false;
+    }
+    dispatchStates();
+}
+
+void finishFrame() {
+    frameTimerWait();
+    game.fps = frameTimerFps();
+    sessionFrameEnded();
+}
+
+int runMainLoop() {
+    while (game.running && !sessionPlayedOut()) {
+        runFrame();
+        finishFrame();
+    }
+    endSession();
+    return endProgram();
+}

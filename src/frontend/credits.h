@@ -1,0 +1,4 @@
+#pragma once
+
+// "credits": one frame of the credits pictures.
+void creditsFrame();

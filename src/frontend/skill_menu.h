@@ -1,0 +1,4 @@
+#pragma once
+
+// "poziom_trudnosci": one frame of the skill menu.
+void skillMenuFrame();

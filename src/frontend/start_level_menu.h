@@ -1,0 +1,4 @@
+#pragma once
+
+// "wybierz_level": one frame of the start-level menu.
+void startLevelMenuFrame();

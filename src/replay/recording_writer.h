@@ -1,0 +1,36 @@
+#pragma once
+// Writing a recorded session (the format is in recording.h).
+#include <cstdio>
+#include <string>
+
+#include "replay/recording.h"
+
+// Writes a recording as the session goes: the header at once, each event as
+// it is taken, and everything out to the file at least once a second, so a
+// crash loses at most the last second.
+class RecordingWriter {
+public:
+    RecordingWriter() = default;
+    RecordingWriter(const RecordingWriter&) = delete;
+    RecordingWriter& operator=(const RecordingWriter&) = delete;
+    ~RecordingWriter();
+
+    // False with a message naming the file when it cannot be created.
+    bool open(const std::string& path, std::string& error);
+    bool isOpen() const { return file_ != nullptr; }
+    // Everything but the events and the end.
+    void writeHeader(const Recording& header);
+    void writeEvent(unsigned frame, const SDL_Event& event);
+    // After every frame; framesDone frames are complete.
+    void frameEnded(unsigned framesDone);
+    // The end line; the file is closed.
+    void finish(unsigned framesDone);
+
+private:
+    void put(const std::string& line);
+    void flushNow();
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    bool failed_ = false;
+    bool wroteSinceFlush_ = false;
+};
