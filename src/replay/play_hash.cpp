@@ -9,6 +9,36 @@
 
 namespace {
 
+// A guard on the hash below, which walks the game's state field by field: the
+// size of every record it walks, for the 64-bit targets (x86-64, aarch64) and
+// for 32-bit ARM (armhf), which lay them out differently and are both built. A
+// field added to one of them changes its size and stops the build here until
+// the field is hashed (or found to be no part of what decides later frames,
+// such as a loaded picture) and the size brought up to date.
+template <typename Record>
+constexpr bool hashedRecordSize(size_t bytes64, size_t bytesArm32) {
+    return sizeof(Record) == (sizeof(void*) == 8 ? bytes64 : bytesArm32);
+}
+#define HASHED_RECORD(Record, bytes64, bytesArm32)           \
+    static_assert(hashedRecordSize<Record>(bytes64, bytesArm32), \
+                  #Record " changed: hash its new field in playStateHash(), then update its size here")
+HASHED_RECORD(LevelSlot, 12, 12);
+HASHED_RECORD(LevelRecord, 1228, 1228);
+HASHED_RECORD(Player, 96, 76);
+HASHED_RECORD(Enemy, 56, 44);
+HASHED_RECORD(ScorePopup, 16, 16);
+HASHED_RECORD(PlayState, 6216, 5656);
+HASHED_RECORD(Particle, 36, 36);
+HASHED_RECORD(ParticleEmitter, 136, 120);
+HASHED_RECORD(EffectSlot, 144, 124);
+HASHED_RECORD(fade, 56, 56);
+HASHED_RECORD(InputState, 1056, 1056);
+HASHED_RECORD(sprite, 32, 28);
+HASHED_RECORD(BitmapFont, 4400, 4396);
+HASHED_RECORD(PlatformState, 50664, 46536);
+HASHED_RECORD(GameContext, 80256, 75400);
+#undef HASHED_RECORD
+
 constexpr uint64_t Multiplier = 0x9e3779b97f4a7c15ull;
 
 uint64_t rotate(uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
