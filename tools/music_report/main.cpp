@@ -1,0 +1,199 @@
+// music_report MEDIA_DIR OUT_DIR [README]
+// Renders every song of a generated media set through both module players
+// (libmodplug, as the handheld's SDL_mixer plays it, and openmpt123), writes
+// the renders to OUT_DIR as SONG.wav and SONG.modplug.wav, and prints two
+// Markdown tables: what each song is made of with its measured length and
+// loudness, and how closely the two players agree. Given a README, the
+// tables replace whatever stands between its markers "<!-- music tables -->"
+// and "<!-- end of music tables -->". Exits non-zero when a player fails or
+// complains, the players disagree on a length, a true peak reaches -1 dBFS
+// or two songs' loudness differs by more than 1 LU.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "audio/song_plan.h"
+#include "loudness.h"
+#include "modplug_render.h"
+#include "stereo_audio.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr const char* TableStart = "<!-- music tables -->";
+constexpr const char* TableEnd = "<!-- end of music tables -->";
+
+bool replaceTables(const std::string& readmePath, const std::string& tables) {
+    std::ifstream in(readmePath);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string readme = text.str();
+    const size_t start = readme.find(TableStart), end = readme.find(TableEnd);
+    if (start == std::string::npos || end == std::string::npos || end < start) {
+        std::fprintf(stderr, "%s: no '%s' ... '%s' markers\n", readmePath.c_str(), TableStart, TableEnd);
+        return false;
+    }
+    const size_t from = start + std::string(TableStart).size();
+    readme.replace(from, end - from, "\n" + tables + "\n");
+    std::ofstream(readmePath, std::ios::binary) << readme;
+    return true;
+}
+
+// Runs a command and returns what it printed on both streams.
+std::string run(const std::string& command, int& status) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return output;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    status = pclose(pipe);
+    return output;
+}
+
+// openmpt123's own lines about the file that are not the usual summary.
+std::string complaints(const std::string& log) {
+    std::string found;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = log.size();
+        std::string line = log.substr(start, end - start);
+        std::string lower = line;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.find("warn") != std::string::npos || lower.find("error") != std::string::npos) found += line + "; ";
+        start = end + 1;
+    }
+    return found;
+}
+
+const char* modeName(music::Mode mode) {
+    switch (mode) {
+        case music::Mode::Major: return "major";
+        case music::Mode::Minor: return "minor";
+        case music::Mode::Dorian: return "dorian";
+        case music::Mode::Mixolydian: return "mixolydian";
+        case music::Mode::Lydian: return "lydian";
+        case music::Mode::Phrygian: return "phrygian";
+    }
+    return "?";
+}
+
+std::string keyName(const music::SongPlan& plan) {
+    static const char* const names[] = {"C", "D♭", "D", "E♭", "E", "F", "F♯", "G", "A♭", "A", "B♭", "B"};
+    return std::string(names[plan.tonicMidi % 12]) + " " + modeName(plan.mode);
+}
+
+std::string groove(const music::SongPlan& plan) {
+    if (plan.swing == 0) return "straight";
+    char text[64];
+    std::snprintf(text, sizeof text, "swung %d:%d", plan.speed + plan.swing, plan.speed - plan.swing);
+    return text;
+}
+
+std::string instrumentList(const music::SongPlan& plan) {
+    std::vector<mod::Sample> samples = music::buildInstruments(plan.instruments);
+    std::string pad = samples[music::kPadMajor - 1].name.substr(std::string("chord major ").size());
+    return samples[music::kLead - 1].name + ", " + samples[music::kBass - 1].name + ", " + pad + " chords, " +
+           samples[music::kPluck - 1].name;
+}
+
+std::string minutes(double seconds) {
+    char text[16];
+    int whole = static_cast<int>(std::lround(seconds));
+    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    size_t n = std::min(a.size(), b.size());
+    if (n < 2) return 0.0;
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < n; ++i) ma += a[i], mb += b[i];
+    ma /= n, mb /= n;
+    double sab = 0, saa = 0, sbb = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sab += (a[i] - ma) * (b[i] - mb);
+        saa += (a[i] - ma) * (a[i] - ma);
+        sbb += (b[i] - mb) * (b[i] - mb);
+    }
+    return sab / std::sqrt(saa * sbb + 1e-12);
+}
+
+struct Measured {
+    double seconds, lufs, peak;
+};
+
+Measured measure(const StereoAudio& audio) { return {audio.seconds(), integratedLoudness(audio), truePeakDb(audio)}; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: music_report MEDIA_DIR OUT_DIR [README]\n");
+        return 2;
+    }
+    const std::string media = std::string(argv[1]) + "/", out = std::string(argv[2]) + "/";
+    std::vector<std::string> songRows, playerRows, problems;
+    std::vector<double> loudness;
+    for (const music::SongPlan& plan : music::allSongPlans()) {
+        const std::string path = media + plan.fileName;
+        const std::string stem = plan.fileName.substr(0, plan.fileName.find('.'));
+        int status = 0;
+        std::string log = run("openmpt123 --batch --force --no-float --samplerate " + std::to_string(kRate) + " -o '" + out +
+                                  stem + ".wav' '" + path + "'",
+                              status);
+        if (status != 0) problems.push_back(plan.fileName + ": openmpt123 failed: " + log);
+        std::string said = complaints(log);
+        if (!said.empty()) problems.push_back(plan.fileName + ": openmpt123 said " + said);
+        std::string problem;
+        StereoAudio openmpt = readStereoWav(out + stem + ".wav", problem);
+        StereoAudio modplug = renderWithModplug(path, kRate, problem);
+        if (!problem.empty()) {
+            problems.push_back(problem);
+            continue;
+        }
+        writeStereoWav(out + stem + ".modplug.wav", modplug);
+        const Measured a = measure(openmpt), b = measure(modplug);
+        loudness.push_back(a.lufs);
+        if (a.peak >= -1.0 || b.peak >= -1.0) problems.push_back(plan.fileName + ": true peak at or above -1 dBFS");
+        if (std::fabs(a.seconds - b.seconds) > 0.5) problems.push_back(plan.fileName + ": the players disagree on length");
+
+        const music::SongPlan& p = plan;
+        std::set<int> distinct(p.order.begin(), p.order.end());
+        char row[512];
+        std::snprintf(row, sizeof row, "| `%s` | %s | %d bpm, %s | %s | %s | %zu (%zu in order) | %s | %.1f LUFS | %.1f dBTP |",
+                      p.fileName.c_str(), p.mood.c_str(), p.bpm * 6 / p.speed, groove(p).c_str(), keyName(p).c_str(),
+                      instrumentList(p).c_str(), distinct.size(), p.order.size(), minutes(a.seconds).c_str(), a.lufs,
+                      a.peak);
+        songRows.push_back(row);
+        std::snprintf(row, sizeof row, "| `%s` | %.2f s | %.2f s | %.1f LUFS | %.1f LUFS | %.1f / %.1f dBTP | %.3f |",
+                      p.fileName.c_str(), a.seconds, b.seconds, a.lufs, b.lufs, a.peak, b.peak,
+                      correlation(loudnessEnvelope(openmpt), loudnessEnvelope(modplug)));
+        playerRows.push_back(row);
+    }
+    if (!loudness.empty()) {
+        auto [low, high] = std::minmax_element(loudness.begin(), loudness.end());
+        if (*high - *low > 1.0) problems.push_back("loudness of two songs more than 1 LU apart");
+    }
+
+    std::string tables =
+        "| Song | Mood | Tempo, groove | Key | Instruments (lead, bass, chords, plucked) | Patterns | Length | "
+        "Loudness | True peak |\n|---|---|---|---|---|---|---|---|---|\n";
+    for (const auto& r : songRows) tables += r + "\n";
+    tables += "\n| Song | Length, openmpt123 | Length, libmodplug | Loudness, openmpt123 | Loudness, libmodplug | "
+              "True peak (both) | Loudness curves alike |\n|---|---|---|---|---|---|---|\n";
+    for (const auto& r : playerRows) tables += r + "\n";
+    std::printf("%s", tables.c_str());
+    if (argc == 4 && !replaceTables(argv[3], tables)) return 1;
+    for (const auto& p : problems) std::fprintf(stderr, "music_report: %s\n", p.c_str());
+    return problems.empty() ? 0 : 1;
+}

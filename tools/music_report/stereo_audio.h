@@ -1,0 +1,15 @@
+#pragma once
+// Stereo sound as the music report handles it: interleaved floats in -1..1,
+// read from and written to 16-bit PCM WAV files.
+#include <string>
+#include <vector>
+
+struct StereoAudio {
+    int sampleRate = 44100;
+    std::vector<float> samples;   // left, right, left, right...
+    double seconds() const { return samples.size() / 2.0 / sampleRate; }
+};
+
+// Empty audio with `problem` set when the file is not 16-bit PCM stereo.
+StereoAudio readStereoWav(const std::string& path, std::string& problem);
+bool writeStereoWav(const std::string& path, const StereoAudio& audio);
