@@ -122,10 +122,8 @@ TEST_P(MusicModule, CarriesLoopedAndOneShotInstruments) {
 
 TEST_P(MusicModule, IsLongAndVariedAndLoopsFromItsLastRow) {
     std::set<int> patterns = played();
-    // A form of sixteen patterns or more, with sections that return and
-    // at least ten different ones.
-    EXPECT_GE(mod.songLength, 16);
-    EXPECT_GE(patterns.size(), 10u);
+    // A form of sixteen different patterns or more, with sections that return.
+    EXPECT_GE(patterns.size(), 16u);
     EXPECT_LT(patterns.size(), static_cast<size_t>(mod.songLength)) << "no section returns";
     // Distinct numbers must also be distinct music.
     std::set<std::vector<uint8_t>> contents;

@@ -45,8 +45,16 @@ SongPlan deepGrovePlan() {
         /* 8 return   */ section({i, II, i, vii}, L::Sustained, 0, B::Syncopated, P::Hold, D::HalfTime, kFill),
         /* 9 turn     */ section({iv, iv, V, V}, L::Sustained, 1, B::Octaves, P::Hold, D::Break, kFill),
     };
-    // intro, verse, chorus, bridge, break, return, verse, chorus, turn back.
-    plan.order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 2, 3, 4, 1, 2, 3, 4, 5, 9};
+    // Sections that come back with their accompaniment played anew.
+    const std::vector<Section> first = plan.sections;
+    plan.sections.push_back(/* 10 */ again(first[2], D::Break, B::Syncopated, P::Hold, kFill));
+    plan.sections.push_back(/* 11 */ again(first[3], D::HalfTime, B::Octaves, P::Offbeat, kCrashIn));
+    plan.sections.push_back(/* 12 */ again(first[1], D::Drive, B::Syncopated, P::Pulse));
+    plan.sections.push_back(/* 13 */ again(first[2], D::Drive, B::Octaves, P::Pulse, kFill));
+    plan.sections.push_back(/* 14 */ again(first[5], D::Break, B::Walking, P::Offbeat));
+    plan.sections.push_back(/* 15 */ again(first[4], D::HalfTime, B::Octaves, P::Offbeat, kFill | kEndsOnTonic));
+    // intro, verse, chorus, bridge, break, return; verse and chorus anew twice over, bridge anew, turn back.
+    plan.order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 15, 12, 13, 3, 4, 14, 9};
     return plan;
 }
 

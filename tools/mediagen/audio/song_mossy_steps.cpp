@@ -43,8 +43,16 @@ SongPlan mossyStepsPlan() {
         /* 8 solo     */ section({i, IV, i, IV}, L::Broken, 0, B::Walking, P::Offbeat, D::Shuffle, kFill),
         /* 9 turn     */ section({IV, VII, IV, VII}, L::Sustained, 1, B::Syncopated, P::Hold, D::Shuffle, kFill),
     };
-    // intro, verse, chorus, bridge, break, solo, verse, chorus, turn back.
-    plan.order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 1, 3, 4, 9};
+    // Sections that come back with their accompaniment played anew.
+    const std::vector<Section> first = plan.sections;
+    plan.sections.push_back(/* 10 */ again(first[1], D::Break, B::Walking, P::Pulse));
+    plan.sections.push_back(/* 11 */ again(first[2], D::Break, B::Syncopated, P::Pulse, kFill));
+    plan.sections.push_back(/* 12 */ again(first[4], D::Shuffle, B::Walking, P::Offbeat, kFill | kEndsOnTonic));
+    plan.sections.push_back(/* 13 */ again(first[1], D::HalfTime, B::Roots, P::Hold));
+    plan.sections.push_back(/* 14 */ again(first[3], D::Shuffle, B::Octaves, P::Offbeat, kCrashIn));
+    plan.sections.push_back(/* 15 */ again(first[3], D::Drive, B::Syncopated, P::Hold, kCrashIn));
+    // intro, verse, chorus, bridge, break, solo; verse and chorus anew, a quiet verse, chorus, turn back.
+    plan.order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 15, 12, 13, 14, 4, 9};
     return plan;
 }
 

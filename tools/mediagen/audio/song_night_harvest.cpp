@@ -45,8 +45,15 @@ SongPlan nightHarvestPlan() {
         /* 9 chorus 2 */ section({VI, VII, i, i}, L::Sustained, 1, B::Octaves, P::Pulse, D::Drive, kCrashIn),
         /* 10 turn    */ section({VI, VII, iv, V}, L::Sustained, 2, B::Pulse, P::Hold, D::Basic, kFill),
     };
-    // intro, verse, chorus, bridge, verse, chorus, break, build, choruses, turn back.
-    plan.order = {0, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 7, 8, 9, 3, 4, 5, 6, 2, 10};
+    // Sections that come back with their accompaniment played anew.
+    const std::vector<Section> first = plan.sections;
+    plan.sections.push_back(/* 11 */ again(first[1], D::Break, B::Syncopated, P::Pulse));
+    plan.sections.push_back(/* 12 */ again(first[2], D::Break, B::Syncopated, P::Pulse, kFill));
+    plan.sections.push_back(/* 13 */ again(first[3], D::Basic, B::Octaves, P::Hold, kCrashIn));
+    plan.sections.push_back(/* 14 */ again(first[5], D::Drive, B::Pulse, P::Offbeat));
+    plan.sections.push_back(/* 15 */ again(first[6], D::Drive, B::Octaves, P::Offbeat, kFill));
+    // intro, verse, chorus, bridge, verse anew, chorus, break, build, choruses, bridge anew, turn back.
+    plan.order = {0, 1, 2, 3, 4, 5, 6, 11, 12, 3, 4, 7, 8, 9, 13, 4, 14, 15, 2, 10};
     return plan;
 }
 

@@ -41,8 +41,15 @@ SongPlan orchardRunPlan() {
         /* 9 chorus 2  */ section({vi, IV, I, V}, L::Theme, 1, B::Octaves, P::Pulse, D::Drive, kCrashIn),
         /* 10 turn     */ section({IV, IV, V, V}, L::Sustained, 1, B::Pulse, P::Hold, D::Basic, kFill),
     };
-    // intro, two verses and a chorus, bridge, break, verse, two choruses, turn back.
-    plan.order = {0, 1, 2, 3, 4, 1, 2, 5, 6, 7, 8, 2, 9, 4, 3, 4, 5, 10};
+    // Sections that come back with their accompaniment played anew.
+    const std::vector<Section> first = plan.sections;
+    plan.sections.push_back(/* 11 */ again(first[1], D::Drive, B::Octaves, P::Offbeat));
+    plan.sections.push_back(/* 12 */ again(first[2], D::Drive, B::Syncopated, P::Offbeat, kFill));
+    plan.sections.push_back(/* 13 */ again(first[2], D::Shuffle, B::Walking, P::Pulse, kFill));
+    plan.sections.push_back(/* 14 */ again(first[3], D::Basic, B::Pulse, P::Hold, kCrashIn));
+    plan.sections.push_back(/* 15 */ again(first[5], D::Drive, B::Octaves, P::Pulse));
+    // intro, verse, chorus, verse anew, bridge, break, verse, two choruses, bridge anew, turn back.
+    plan.order = {0, 1, 2, 3, 4, 11, 12, 5, 6, 7, 8, 13, 9, 4, 14, 4, 15, 10};
     return plan;
 }
 

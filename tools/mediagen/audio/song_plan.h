@@ -87,6 +87,18 @@ inline Section section(std::array<ChordDegree, 4> chords, LeadStyle lead, int mo
     return s;
 }
 
+// A section returning with the same chords and melody, its accompaniment
+// played anew: other drums, bass and chords, and its own flags.
+inline Section again(Section s, DrumStyle drums, BassStyle bass, PadStyle pad, int flags = kPlain) {
+    s.drums = drums;
+    s.bass = bass;
+    s.pad = pad;
+    s.fill = flags & kFill;
+    s.crashIn = flags & kCrashIn;
+    s.endsOnTonic = flags & kEndsOnTonic;
+    return s;
+}
+
 // The six songs of the game.
 SongPlan titleThemePlan();      // "fruits3.mod"
 SongPlan orchardRunPlan();      // "fruit.mod"

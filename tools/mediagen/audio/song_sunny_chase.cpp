@@ -45,8 +45,15 @@ SongPlan sunnyChasePlan() {
         /* 9 chorus 2 */ section({IV, I, VII, I}, L::Sustained, 1, B::Syncopated, P::Pulse, D::FourFloor, kCrashIn),
         /* 10 turn    */ section({IV, IV, v, v}, L::Sustained, 2, B::Pulse, P::Hold, D::Drive, kFill),
     };
-    // intro, verse, chorus, verse, chorus, bridge, break, build, choruses, turn back.
-    plan.order = {0, 1, 2, 3, 4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 4, 3, 4, 1, 2, 10};
+    // Sections that come back with their accompaniment played anew.
+    const std::vector<Section> first = plan.sections;
+    plan.sections.push_back(/* 11 */ again(first[1], D::Drive, B::Octaves, P::Offbeat));
+    plan.sections.push_back(/* 12 */ again(first[2], D::Drive, B::Walking, P::Offbeat, kFill));
+    plan.sections.push_back(/* 13 */ again(first[3], D::FourFloor, B::Syncopated, P::Offbeat, kCrashIn));
+    plan.sections.push_back(/* 14 */ again(first[1], D::Break, B::Pulse, P::Pulse));
+    plan.sections.push_back(/* 15 */ again(first[2], D::Break, B::Octaves, P::Pulse, kFill));
+    // intro, verse, chorus, verse anew, chorus, bridge, break, build, choruses, verse anew, turn back.
+    plan.order = {0, 1, 2, 3, 4, 11, 12, 3, 4, 5, 6, 7, 8, 9, 4, 13, 4, 14, 15, 10};
     return plan;
 }
 

@@ -18,7 +18,7 @@ SongPlan titleThemePlan() {
     plan.tonicMidi = 65;
     plan.mode = Mode::Lydian;
     plan.speed = 6;
-    plan.bpm = 108;
+    plan.bpm = 112;
     plan.swing = 1;
     plan.seed = 3;
     plan.motifEnergy = 0;
@@ -43,8 +43,15 @@ SongPlan titleThemePlan() {
         /* 9 chorus 2 */ section({vi, iii, II, V}, L::Sustained, 1, B::Octaves, P::Pulse, D::Basic, kCrashIn),
         /* 10 turn    */ section({I, II, V, V}, L::Sustained, 0, B::Roots, P::Hold, D::Brush, kFill),
     };
-    // intro, verse, chorus, bridge, break, verse and chorus again, turn back.
-    plan.order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 2, 3, 4, 9, 4, 1, 10};
+    // Sections that come back with their accompaniment played anew.
+    const std::vector<Section> first = plan.sections;
+    plan.sections.push_back(/* 11 */ again(first[1], D::Basic, B::Walking, P::Offbeat));
+    plan.sections.push_back(/* 12 */ again(first[2], D::HalfTime, B::Walking, P::Offbeat, kFill));
+    plan.sections.push_back(/* 13 */ again(first[3], D::Basic, B::Octaves, P::Pulse, kCrashIn));
+    plan.sections.push_back(/* 14 */ again(first[4], D::Basic, B::Octaves, P::Pulse, kFill | kEndsOnTonic));
+    plan.sections.push_back(/* 15 */ again(first[0], D::Brush, B::Walking, P::Offbeat, kFill));
+    // intro, verse, chorus, bridge, break; intro, verse and chorus anew; the tune on the music box, chorus, turn back.
+    plan.order = {0, 1, 2, 3, 4, 5, 6, 7, 15, 11, 12, 13, 14, 8, 9, 4, 10};
     return plan;
 }
 
