@@ -1,7 +1,8 @@
 // music_report MEDIA_DIR OUT_DIR [README]
-// Renders every song of a generated media set through both module players
-// (libmodplug, as the handheld's SDL_mixer plays it, and openmpt123), writes
-// the renders to OUT_DIR as SONG.wav and SONG.modplug.wav, and prints two
+// Renders every song of a generated media set through three module players
+// (openmpt123; libmodplug, as the handheld's SDL_mixer plays it; and this
+// machine's SDL_mixer, libmikmod on a Debian desktop), writes the renders to
+// OUT_DIR as SONG.wav, SONG.modplug.wav and SONG.sdl.wav, and prints two
 // Markdown tables: what each song is made of with its measured length and
 // loudness, and how closely the two players agree. Given a README, the
 // tables replace whatever stands between its markers "<!-- music tables -->"
@@ -21,6 +22,7 @@
 #include "audio/song_plan.h"
 #include "loudness.h"
 #include "modplug_render.h"
+#include "sdl_mixer_render.h"
 #include "stereo_audio.h"
 
 namespace {
@@ -157,27 +159,31 @@ int main(int argc, char** argv) {
         std::string problem;
         StereoAudio openmpt = readStereoWav(out + stem + ".wav", problem);
         StereoAudio modplug = renderWithModplug(path, kRate, problem);
+        StereoAudio sdl = renderWithSdlMixer(path, kRate, out + stem + ".raw", problem);
         if (!problem.empty()) {
             problems.push_back(problem);
             continue;
         }
         writeStereoWav(out + stem + ".modplug.wav", modplug);
-        const Measured a = measure(openmpt), b = measure(modplug);
+        writeStereoWav(out + stem + ".sdl.wav", sdl);
+        const Measured a = measure(openmpt), b = measure(modplug), c = measure(sdl);
         loudness.push_back(a.lufs);
-        if (a.peak >= -1.0 || b.peak >= -1.0) problems.push_back(plan.fileName + ": true peak at or above -1 dBFS");
-        if (std::fabs(a.seconds - b.seconds) > 0.5) problems.push_back(plan.fileName + ": the players disagree on length");
+        if (std::max({a.peak, b.peak, c.peak}) >= -1.0) problems.push_back(plan.fileName + ": true peak at or above -1 dBFS");
+        if (std::fabs(a.seconds - b.seconds) > 0.5 || std::fabs(a.seconds - c.seconds) > 0.5)
+            problems.push_back(plan.fileName + ": the players disagree on its length");
+        const std::vector<double> shape = loudnessEnvelope(openmpt);
 
         const music::SongPlan& p = plan;
-        std::set<int> distinct(p.order.begin(), p.order.end());
+        const std::set<int> distinct(p.order.begin(), p.order.end());
         char row[512];
         std::snprintf(row, sizeof row, "| `%s` | %s | %d bpm, %s | %s | %s | %zu (%zu in order) | %s | %.1f LUFS | %.1f dBTP |",
                       p.fileName.c_str(), p.mood.c_str(), p.bpm * 6 / p.speed, groove(p).c_str(), keyName(p).c_str(),
                       instrumentList(p).c_str(), distinct.size(), p.order.size(), minutes(a.seconds).c_str(), a.lufs,
                       a.peak);
         songRows.push_back(row);
-        std::snprintf(row, sizeof row, "| `%s` | %.2f s | %.2f s | %.1f LUFS | %.1f LUFS | %.1f / %.1f dBTP | %.3f |",
-                      p.fileName.c_str(), a.seconds, b.seconds, a.lufs, b.lufs, a.peak, b.peak,
-                      correlation(loudnessEnvelope(openmpt), loudnessEnvelope(modplug)));
+        std::snprintf(row, sizeof row, "| `%s` | %.2f / %.2f / %.2f s | %.1f / %.1f / %.1f LUFS | %.1f / %.1f / %.1f dBTP | %.3f / %.3f |",
+                      p.fileName.c_str(), a.seconds, b.seconds, c.seconds, a.lufs, b.lufs, c.lufs, a.peak, b.peak,
+                      c.peak, correlation(shape, loudnessEnvelope(modplug)), correlation(shape, loudnessEnvelope(sdl)));
         playerRows.push_back(row);
     }
     if (!loudness.empty()) {
@@ -189,8 +195,8 @@ int main(int argc, char** argv) {
         "| Song | Mood | Tempo, groove | Key | Instruments (lead, bass, chords, plucked) | Patterns | Length | "
         "Loudness | True peak |\n|---|---|---|---|---|---|---|---|---|\n";
     for (const auto& r : songRows) tables += r + "\n";
-    tables += "\n| Song | Length, openmpt123 | Length, libmodplug | Loudness, openmpt123 | Loudness, libmodplug | "
-              "True peak (both) | Loudness curves alike |\n|---|---|---|---|---|---|---|\n";
+    tables += "\n| Song (openmpt123 / libmodplug / SDL_mixer) | Length | Loudness | True peak | "
+              "Loudness curve like openmpt123's |\n|---|---|---|---|---|\n";
     for (const auto& r : playerRows) tables += r + "\n";
     std::printf("%s", tables.c_str());
     if (argc == 4 && !replaceTables(argv[3], tables)) return 1;
