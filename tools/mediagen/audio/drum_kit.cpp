@@ -4,6 +4,7 @@
 
 #include "instruments.h"
 #include "sample_shaping.h"
+#include "voices.h"
 #include "synth.h"
 
 namespace music {

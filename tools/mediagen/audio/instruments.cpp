@@ -1,6 +1,6 @@
 #include "instruments.h"
 
-#include "sample_shaping.h"
+#include "voices.h"
 
 namespace music {
 

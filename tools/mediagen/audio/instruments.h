@@ -20,8 +20,7 @@ enum Instrument {
     kSnareGhost,   // the snare again, softer: a ghost note needs no volume effect
     kHat,
     kHatSoft,
-    kHatOpen,
-    kInstrumentCount = kHatOpen
+    kHatOpen
 };
 constexpr bool isDrum(int instrument) { return instrument >= kKick && instrument <= kHatOpen; }
 

@@ -7,6 +7,7 @@
 
 #include "instruments.h"
 #include "sample_shaping.h"
+#include "voices.h"
 #include "synth.h"
 
 namespace music {

@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "mod_format.h"
-
 namespace music {
 
 // Playback rate of a sample triggered at C-2 (period 428) on a PAL Amiga
@@ -32,15 +30,5 @@ double additive(int i, double cycle, const std::function<double(int)>& amplitude
 // and starts with the two zero bytes the players expect.
 std::vector<int8_t> renderOneShot(double seconds, double rate, double peakTarget,
                                   const std::function<double(double)>& shape);
-
-// The pitched voices, each a sample ready for the module; `level` scales its peak.
-struct InstrumentSet;
-mod::Sample makeLeadVoice(const InstrumentSet& set);
-mod::Sample makeBassVoice(const InstrumentSet& set);
-// A whole triad, major or minor, in one looped sample.
-mod::Sample makePadVoice(const InstrumentSet& set, bool minor);
-mod::Sample makePluckVoice(const InstrumentSet& set);
-// The kit in sample order: kick, snare, ghost snare, hat, soft hat, open hat.
-std::vector<mod::Sample> makeDrumKit(const InstrumentSet& set);
 
 }  // namespace music
