@@ -189,6 +189,17 @@ TEST_P(MusicModule, OpenmptRendersItCleanly) {
     audio_test::Wav looped = audio_test::readWav(twice);
     ASSERT_TRUE(looped.ok) << looped.problem;
     EXPECT_NEAR(looped.seconds(), 2.0 * wav.seconds(), 1.0);
+
+    // Going round the loop makes no click: no step between two samples
+    // within 20 ms of the loop point is larger than the song's largest.
+    auto largestStep = [](const std::vector<float>& s, size_t from, size_t to) {
+        float largest = 0.0f;
+        for (size_t i = std::max<size_t>(from, 1); i < std::min(to, s.size()); ++i)
+            largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
+        return largest;
+    };
+    const size_t loopPoint = wav.mono.size(), near = 22050 / 50;
+    EXPECT_LE(largestStep(looped.mono, loopPoint - near, loopPoint + near), largestStep(wav.mono, 0, loopPoint));
 }
 
 // Harmony, read back from the notes: the chord channel's samples hold whole
