@@ -18,7 +18,7 @@ mkdir -p "$out" docs/music
 "$build/tools/music_report/music_report" "$build/media" "$out" README.md
 
 for wav in "$out"/*.wav; do
-  case "$wav" in *.modplug.wav) continue ;; esac
+  case "$wav" in *.modplug.wav | *.sdl.wav) continue ;; esac
   song=$(basename "$wav" .wav)
   # Both channels together, 800 by 200 pixels of plot, up to 8 kHz where
   # the instruments' character lies.
