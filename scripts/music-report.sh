@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The songs, rendered and measured: every module of the build's media set
-# played through libmodplug and openmpt123 (renders left in
+# played through openmpt123, libmodplug and SDL_mixer (renders left in
 # BUILD/music-report/), a spectrogram of each in docs/music/, and the two
-# tables (what each song is made of, how the two players agree) put into the
-# README's media section between its music-table markers.
+# tables (what each song is made of, how the players agree) put into the
+# README's music section between its markers.
 #
 #   scripts/music-report.sh [build-folder]
 #
