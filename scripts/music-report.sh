@@ -21,8 +21,8 @@ for wav in "$out"/*.wav; do
   case "$wav" in *.modplug.wav | *.sdl.wav) continue ;; esac
   song=$(basename "$wav" .wav)
   # Both channels together, 800 by 200 pixels of plot, up to 8 kHz where
-  # the instruments' character lies.
-  sox "$wav" -n remix - rate 16k spectrogram -x 800 -y 200 -z 90 -t "$song" -c "" -o "docs/music/$song.png"
+  # the instruments' character lies; -R: the same picture every time.
+  sox -R "$wav" -n remix - rate 16k spectrogram -x 800 -y 200 -z 90 -t "$song" -c "" -o "docs/music/$song.png"
 done
 
 echo "music-report.sh: tables in README.md, spectrograms in docs/music/, renders in $out"
