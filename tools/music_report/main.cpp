@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         const std::string path = media + plan.fileName;
         const std::string stem = plan.fileName.substr(0, plan.fileName.find('.'));
         int status = 0;
-        std::string log = run("openmpt123 --batch --force --no-float --samplerate " + std::to_string(kRate) + " -o '" + out +
+        std::string log = run("openmpt123 --batch --force --no-float --dither 0 --samplerate " + std::to_string(kRate) + " -o '" + out +
                                   stem + ".wav' '" + path + "'",
                               status);
         if (status != 0) problems.push_back(plan.fileName + ": openmpt123 failed: " + log);
