@@ -4,11 +4,11 @@
 // machine's SDL_mixer, libmikmod on a Debian desktop), writes the renders to
 // OUT_DIR as SONG.wav, SONG.modplug.wav and SONG.sdl.wav, and prints two
 // Markdown tables: what each song is made of with its measured length and
-// loudness, and how closely the two players agree. Given a README, the
-// tables replace whatever stands between its markers "<!-- music tables -->"
-// and "<!-- end of music tables -->". Exits non-zero when a player fails or
-// complains, the players disagree on a length, a true peak reaches -1 dBFS
-// or two songs' loudness differs by more than 1 LU.
+// loudness, and how closely the players agree. Exits non-zero when a player
+// fails or complains, the players disagree on a length, a true peak reaches
+// -1 dBFS or two songs' loudness differs by more than 1 LU; otherwise, given
+// a README, the tables replace whatever stands between its markers
+// "<!-- music tables -->" and "<!-- end of music tables -->".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -136,6 +136,65 @@ struct Measured {
 
 Measured measure(const StereoAudio& audio) { return {audio.seconds(), integratedLoudness(audio), truePeakDb(audio)}; }
 
+// Renders the module with openmpt123 into `wavPath` (no dither, so the same
+// song always gives the same render); whatever goes wrong lands in `problems`.
+StereoAudio renderWithOpenmpt(const std::string& path, const std::string& wavPath, std::vector<std::string>& problems) {
+    int status = 0;
+    const std::string log = run("openmpt123 --batch --force --no-float --dither 0 --samplerate " +
+                                    std::to_string(kRate) + " -o '" + wavPath + "' '" + path + "'",
+                                status);
+    if (status != 0) problems.push_back(path + ": openmpt123 failed: " + log);
+    const std::string said = complaints(log);
+    if (!said.empty()) problems.push_back(path + ": openmpt123 said " + said);
+    std::string problem;
+    StereoAudio audio = readStereoWav(wavPath, problem);
+    if (!problem.empty()) problems.push_back(problem);
+    return audio;
+}
+
+// A song's rows of the two tables, and its loudness in openmpt123.
+struct SongRows {
+    std::string song, players;
+    double lufs = 0.0;
+};
+
+bool reportSong(const music::SongPlan& plan, const std::string& media, const std::string& out, SongRows& rows,
+                std::vector<std::string>& problems) {
+    const std::string path = media + plan.fileName;
+    const std::string stem = out + plan.fileName.substr(0, plan.fileName.find('.'));
+    const size_t problemsBefore = problems.size();
+    const StereoAudio openmpt = renderWithOpenmpt(path, stem + ".wav", problems);
+    std::string problem;
+    const StereoAudio modplug = renderWithModplug(path, kRate, problem);
+    const StereoAudio sdl = renderWithSdlMixer(path, kRate, stem + ".raw", problem);
+    if (!problem.empty()) problems.push_back(problem);
+    if (problems.size() != problemsBefore) return false;
+    writeStereoWav(stem + ".modplug.wav", modplug);
+    writeStereoWav(stem + ".sdl.wav", sdl);
+
+    const Measured a = measure(openmpt), b = measure(modplug), c = measure(sdl);
+    if (std::max({a.peak, b.peak, c.peak}) >= -1.0)
+        problems.push_back(plan.fileName + ": true peak at or above -1 dBFS");
+    if (std::fabs(a.seconds - b.seconds) > 0.5 || std::fabs(a.seconds - c.seconds) > 0.5)
+        problems.push_back(plan.fileName + ": the players disagree on its length");
+    const std::vector<double> shape = loudnessEnvelope(openmpt);
+    const std::set<int> distinct(plan.order.begin(), plan.order.end());
+    char row[512];
+    std::snprintf(row, sizeof row,
+                  "| `%s` | %s | %d bpm, %s | %s | %s | %zu (%zu in order) | %s | %.1f LUFS | %.1f dBTP |",
+                  plan.fileName.c_str(), plan.mood.c_str(), plan.bpm * 6 / plan.speed, groove(plan).c_str(),
+                  keyName(plan).c_str(), instrumentList(plan).c_str(), distinct.size(), plan.order.size(),
+                  minutes(a.seconds).c_str(), a.lufs, a.peak);
+    rows.song = row;
+    std::snprintf(row, sizeof row,
+                  "| `%s` | %.2f / %.2f / %.2f s | %.1f / %.1f / %.1f LUFS | %.1f / %.1f / %.1f dBTP | %.3f / %.3f |",
+                  plan.fileName.c_str(), a.seconds, b.seconds, c.seconds, a.lufs, b.lufs, c.lufs, a.peak, b.peak,
+                  c.peak, correlation(shape, loudnessEnvelope(modplug)), correlation(shape, loudnessEnvelope(sdl)));
+    rows.players = row;
+    rows.lufs = a.lufs;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,44 +206,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> songRows, playerRows, problems;
     std::vector<double> loudness;
     for (const music::SongPlan& plan : music::allSongPlans()) {
-        const std::string path = media + plan.fileName;
-        const std::string stem = plan.fileName.substr(0, plan.fileName.find('.'));
-        int status = 0;
-        std::string log = run("openmpt123 --batch --force --no-float --dither 0 --samplerate " + std::to_string(kRate) + " -o '" + out +
-                                  stem + ".wav' '" + path + "'",
-                              status);
-        if (status != 0) problems.push_back(plan.fileName + ": openmpt123 failed: " + log);
-        std::string said = complaints(log);
-        if (!said.empty()) problems.push_back(plan.fileName + ": openmpt123 said " + said);
-        std::string problem;
-        StereoAudio openmpt = readStereoWav(out + stem + ".wav", problem);
-        StereoAudio modplug = renderWithModplug(path, kRate, problem);
-        StereoAudio sdl = renderWithSdlMixer(path, kRate, out + stem + ".raw", problem);
-        if (!problem.empty()) {
-            problems.push_back(problem);
-            continue;
-        }
-        writeStereoWav(out + stem + ".modplug.wav", modplug);
-        writeStereoWav(out + stem + ".sdl.wav", sdl);
-        const Measured a = measure(openmpt), b = measure(modplug), c = measure(sdl);
-        loudness.push_back(a.lufs);
-        if (std::max({a.peak, b.peak, c.peak}) >= -1.0) problems.push_back(plan.fileName + ": true peak at or above -1 dBFS");
-        if (std::fabs(a.seconds - b.seconds) > 0.5 || std::fabs(a.seconds - c.seconds) > 0.5)
-            problems.push_back(plan.fileName + ": the players disagree on its length");
-        const std::vector<double> shape = loudnessEnvelope(openmpt);
-
-        const music::SongPlan& p = plan;
-        const std::set<int> distinct(p.order.begin(), p.order.end());
-        char row[512];
-        std::snprintf(row, sizeof row, "| `%s` | %s | %d bpm, %s | %s | %s | %zu (%zu in order) | %s | %.1f LUFS | %.1f dBTP |",
-                      p.fileName.c_str(), p.mood.c_str(), p.bpm * 6 / p.speed, groove(p).c_str(), keyName(p).c_str(),
-                      instrumentList(p).c_str(), distinct.size(), p.order.size(), minutes(a.seconds).c_str(), a.lufs,
-                      a.peak);
-        songRows.push_back(row);
-        std::snprintf(row, sizeof row, "| `%s` | %.2f / %.2f / %.2f s | %.1f / %.1f / %.1f LUFS | %.1f / %.1f / %.1f dBTP | %.3f / %.3f |",
-                      p.fileName.c_str(), a.seconds, b.seconds, c.seconds, a.lufs, b.lufs, c.lufs, a.peak, b.peak,
-                      c.peak, correlation(shape, loudnessEnvelope(modplug)), correlation(shape, loudnessEnvelope(sdl)));
-        playerRows.push_back(row);
+        SongRows rows;
+        if (!reportSong(plan, media, out, rows, problems)) continue;
+        songRows.push_back(rows.song);
+        playerRows.push_back(rows.players);
+        loudness.push_back(rows.lufs);
     }
     if (!loudness.empty()) {
         auto [low, high] = std::minmax_element(loudness.begin(), loudness.end());
@@ -199,7 +225,8 @@ int main(int argc, char** argv) {
               "Loudness curve like openmpt123's |\n|---|---|---|---|---|\n";
     for (const auto& r : playerRows) tables += r + "\n";
     std::printf("%s", tables.c_str());
-    if (argc == 4 && !replaceTables(argv[3], tables)) return 1;
     for (const auto& p : problems) std::fprintf(stderr, "music_report: %s\n", p.c_str());
-    return problems.empty() ? 0 : 1;
+    if (!problems.empty()) return 1;
+    // Only songs that pass stand in the README.
+    return argc == 4 && !replaceTables(argv[3], tables) ? 1 : 0;
 }
