@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The songs, rendered and measured: every module of the build's media set
 # played through openmpt123, libmodplug and SDL_mixer (renders left in
-# BUILD/music-report/), a spectrogram of each in docs/music/, and the two
-# tables (what each song is made of, how the players agree) put into the
-# README's music section between its markers.
+# BUILD/music-report/), a spectrogram of each in docs/music/, and the three
+# tables (what each song is made of, how the players agree, how far the sound
+# effects stand above the music) put into the README's music section between
+# its markers.
 #
 #   scripts/music-report.sh [build-folder]
 #
 # Fails when a player complains, the players disagree, a true peak reaches
-# -1 dBFS or two songs differ in loudness by more than 1 LU.
+# -1 dBFS, two songs differ in loudness by more than 1 LU or an effect stands
+# less than 3 LU above the music.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -37,11 +37,10 @@ Biquad highPass(double rate) {
 
 double lufs(double meanSquare) { return -0.691 + 10.0 * std::log10(std::max(meanSquare, 1e-12)); }
 
-}  // namespace
-
-double integratedLoudness(const StereoAudio& audio) {
+// K-weighted power of every frame, both channels summed.
+std::vector<double> weightedPower(const StereoAudio& audio) {
     const size_t frames = audio.samples.size() / 2;
-    std::vector<double> power(frames);   // K-weighted, both channels summed
+    std::vector<double> power(frames);
     for (int ch = 0; ch < 2; ++ch) {
         Biquad a = shelf(audio.sampleRate), b = highPass(audio.sampleRate);
         for (size_t f = 0; f < frames; ++f) {
@@ -49,14 +48,25 @@ double integratedLoudness(const StereoAudio& audio) {
             power[f] += y * y;
         }
     }
-    // 400 ms blocks every 100 ms.
-    const size_t step = static_cast<size_t>(audio.sampleRate / 10), block = 4 * step;
+    return power;
+}
+
+// Mean power of 400 ms blocks every 100 ms; one block of all there is when shorter.
+std::vector<double> blockPowers(const std::vector<double>& power, int sampleRate) {
+    const size_t step = static_cast<size_t>(sampleRate / 10), block = std::min(4 * step, power.size());
     std::vector<double> blocks;
-    for (size_t start = 0; start + block <= frames; start += step) {
+    for (size_t start = 0; block && start + block <= power.size(); start += step) {
         double sum = 0.0;
         for (size_t f = start; f < start + block; ++f) sum += power[f];
         blocks.push_back(sum / block);
     }
+    return blocks;
+}
+
+}  // namespace
+
+double integratedLoudness(const StereoAudio& audio) {
+    const std::vector<double> blocks = blockPowers(weightedPower(audio), audio.sampleRate);
     auto gatedMean = [&](double gateLufs) {
         double sum = 0.0;
         size_t n = 0;
@@ -66,6 +76,11 @@ double integratedLoudness(const StereoAudio& audio) {
     };
     double ungated = gatedMean(-70.0);
     return lufs(gatedMean(lufs(ungated) - 10.0));
+}
+
+double loudestMomentary(const StereoAudio& audio) {
+    const std::vector<double> blocks = blockPowers(weightedPower(audio), audio.sampleRate);
+    return blocks.empty() ? lufs(0.0) : lufs(*std::max_element(blocks.begin(), blocks.end()));
 }
 
 double truePeakDb(const StereoAudio& audio) {

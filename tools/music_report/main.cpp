@@ -2,11 +2,13 @@
 // Renders every song of a generated media set through three module players
 // (openmpt123; libmodplug, as the handheld's SDL_mixer plays it; and this
 // machine's SDL_mixer, libmikmod on a Debian desktop), writes the renders to
-// OUT_DIR as SONG.wav, SONG.modplug.wav and SONG.sdl.wav, and prints two
+// OUT_DIR as SONG.wav, SONG.modplug.wav and SONG.sdl.wav, and prints three
 // Markdown tables: what each song is made of with its measured length and
-// loudness, and how closely the players agree. Exits non-zero when a player
-// fails or complains, the players disagree on a length, a true peak reaches
-// -1 dBFS or two songs' loudness differs by more than 1 LU; otherwise, given
+// loudness, how closely the players agree, and how far the sound effects
+// stand above the music. Exits non-zero when a player fails or complains,
+// the players disagree on a length, a true peak reaches -1 dBFS, two songs'
+// loudness differs by more than 1 LU or an effect stands less than 3 LU
+// above the loudest song; otherwise, given
 // a README, the tables replace whatever stands between its markers
 // "<!-- music tables -->" and "<!-- end of music tables -->".
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "audio/song_plan.h"
+#include "audio/sound_effects.h"
 #include "loudness.h"
 #include "modplug_render.h"
 #include "sdl_mixer_render.h"
@@ -152,10 +155,11 @@ StereoAudio renderWithOpenmpt(const std::string& path, const std::string& wavPat
     return audio;
 }
 
-// A song's rows of the two tables, and its loudness in openmpt123.
+// A song's rows of the two tables, and its loudness.
 struct SongRows {
     std::string song, players;
     double lufs = 0.0;
+    double inGameLufs = 0.0;   // the louder of the two SDL_mixer players
 };
 
 bool reportSong(const music::SongPlan& plan, const std::string& media, const std::string& out, SongRows& rows,
@@ -192,7 +196,29 @@ bool reportSong(const music::SongPlan& plan, const std::string& media, const std
                   c.peak, correlation(shape, loudnessEnvelope(modplug)), correlation(shape, loudnessEnvelope(sdl)));
     rows.players = row;
     rows.lufs = a.lufs;
+    rows.inGameLufs = std::max(b.lufs, c.lufs);
     return true;
+}
+
+// The effects table: every sound effect of the set, how loud it is while it
+// sounds and how far above the loudest song as the game plays it. An effect
+// less than 3 LU above the music is a problem: it would not be heard over it.
+std::string effectsTable(const std::string& media, double loudestSong, std::vector<std::string>& problems) {
+    std::string table = "\n| Sound effect | Loudest 400 ms | Above the loudest song in the game |\n|---|---|---|\n";
+    for (const sfx::Effect& effect : sfx::renderEffects()) {
+        std::string problem;
+        const StereoAudio audio = readStereoWav(media + effect.fileName, problem);
+        if (!problem.empty()) {
+            problems.push_back(problem);
+            continue;
+        }
+        const double loudness = loudestMomentary(audio), above = loudness - loudestSong;
+        if (above < 3.0) problems.push_back(effect.fileName + ": less than 3 LU above the music");
+        char row[160];
+        std::snprintf(row, sizeof row, "| `%s` | %.1f LUFS | %.1f LU |\n", effect.fileName.c_str(), loudness, above);
+        table += row;
+    }
+    return table;
 }
 
 }  // namespace
@@ -205,12 +231,14 @@ int main(int argc, char** argv) {
     const std::string media = std::string(argv[1]) + "/", out = std::string(argv[2]) + "/";
     std::vector<std::string> songRows, playerRows, problems;
     std::vector<double> loudness;
+    double loudestInGame = -70.0;
     for (const music::SongPlan& plan : music::allSongPlans()) {
         SongRows rows;
         if (!reportSong(plan, media, out, rows, problems)) continue;
         songRows.push_back(rows.song);
         playerRows.push_back(rows.players);
         loudness.push_back(rows.lufs);
+        loudestInGame = std::max(loudestInGame, rows.inGameLufs);
     }
     if (!loudness.empty()) {
         auto [low, high] = std::minmax_element(loudness.begin(), loudness.end());
@@ -224,6 +252,7 @@ int main(int argc, char** argv) {
     tables += "\n| Song (openmpt123 / libmodplug / SDL_mixer) | Length | Loudness | True peak | "
               "Loudness curve like openmpt123's |\n|---|---|---|---|---|\n";
     for (const auto& r : playerRows) tables += r + "\n";
+    tables += effectsTable(media, loudestInGame, problems);
     std::printf("%s", tables.c_str());
     for (const auto& p : problems) std::fprintf(stderr, "music_report: %s\n", p.c_str());
     if (!problems.empty()) return 1;

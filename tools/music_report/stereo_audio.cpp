@@ -37,15 +37,16 @@ StereoAudio readStereoWav(const std::string& path, std::string& problem) {
             channels = static_cast<int>(le(body + 2, 2));
             audio.sampleRate = static_cast<int>(le(body + 4, 4));
             bits = static_cast<int>(le(body + 14, 2));
-        } else if (id == "data" && channels == 2 && bits == 16) {
-            audio.samples.resize(size / 2);
-            for (size_t i = 0; i < audio.samples.size(); ++i)
-                audio.samples[i] = static_cast<int16_t>(le(body + 2 * i, 2)) / 32768.0f;
+        } else if (id == "data" && (channels == 1 || channels == 2) && bits == 16) {
+            for (size_t i = 0; i + 1 < size; i += 2) {
+                float v = static_cast<int16_t>(le(body + i, 2)) / 32768.0f;
+                audio.samples.insert(audio.samples.end(), static_cast<size_t>(3 - channels), v);
+            }
             return audio;
         }
         pos += 8 + size + (size & 1);
     }
-    problem = path + ": not 16-bit PCM stereo";
+    problem = path + ": not 16-bit PCM, mono or stereo";
     return audio;
 }
 

@@ -10,6 +10,7 @@ struct StereoAudio {
     double seconds() const { return samples.size() / 2.0 / sampleRate; }
 };
 
-// Empty audio with `problem` set when the file is not 16-bit PCM stereo.
+// Reads 16-bit PCM, a mono file as the same sound on both channels (as the
+// mixer plays an effect); empty audio with `problem` set for anything else.
 StereoAudio readStereoWav(const std::string& path, std::string& problem);
 bool writeStereoWav(const std::string& path, const StereoAudio& audio);
