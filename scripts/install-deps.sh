@@ -23,8 +23,8 @@ packages=(
   # media generator: drawing, glyphs, image files, fonts to rasterise
   libcairo2-dev libfreetype-dev libpng-dev libjpeg-dev fonts-dejavu-core fonts-dejavu-extra
   fonts-lobster fonts-cabin fonts-cabinsketch fonts-bebas-neue
-  # independent checks of the generated media
-  openmpt123 sox
+  # independent checks of the generated media (two module players, sound analysis)
+  openmpt123 sox libmodplug-dev
   # real-window end-to-end tests
   xvfb xdotool x11-apps libx11-dev
   # checking the installed menu entry

@@ -7,11 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "audio_file_readers.h"
+#include "loudness.h"
+#include "stereo_audio.h"
 #include "support/test_support.h"
 
 namespace {
@@ -119,7 +122,9 @@ TEST_P(MusicModule, CarriesLoopedAndOneShotInstruments) {
 
 TEST_P(MusicModule, IsLongAndVariedAndLoopsFromItsLastRow) {
     std::set<int> patterns = played();
-    EXPECT_GE(patterns.size(), 6u);
+    // A form of sixteen different patterns or more, with sections that return.
+    EXPECT_GE(patterns.size(), 16u);
+    EXPECT_LT(patterns.size(), static_cast<size_t>(mod.songLength)) << "no section returns";
     // Distinct numbers must also be distinct music.
     std::set<std::vector<uint8_t>> contents;
     for (int p : patterns) {
@@ -151,7 +156,9 @@ TEST_P(MusicModule, IsLongAndVariedAndLoopsFromItsLastRow) {
 }
 
 // An independent player renders the song once through without complaint; it
-// is audible and lasts at least 40 seconds before the loop.
+// lasts 90 to 150 seconds before the loop, and it is as loud as every other
+// song (BS.1770 integrated loudness at -16.6 LUFS give or take half a unit,
+// so no two songs are more than 1 LU apart) with its true peak below -1 dBFS.
 TEST_P(MusicModule, OpenmptRendersItCleanly) {
     int status = 0;
     capture("command -v openmpt123", status);
@@ -165,9 +172,13 @@ TEST_P(MusicModule, OpenmptRendersItCleanly) {
     EXPECT_EQ(log, "") << "openmpt123 said something";
     audio_test::Wav wav = audio_test::readWav(out);
     ASSERT_TRUE(wav.ok) << wav.problem;
-    EXPECT_GE(wav.seconds(), 40.0);
-    EXPECT_GT(audio_test::rms(wav.mono), 0.02) << "render is nearly silent";
-    EXPECT_LT(audio_test::peak(wav.mono), 0.999) << "render clips";
+    EXPECT_GE(wav.seconds(), 90.0);
+    EXPECT_LE(wav.seconds(), 150.0);
+    std::string problem;
+    StereoAudio stereo = readStereoWav(out, problem);
+    ASSERT_EQ(problem, "");
+    EXPECT_NEAR(integratedLoudness(stereo), -16.6, 0.5);
+    EXPECT_LT(truePeakDb(stereo), -1.0);
 
     // Asked to repeat once, the player goes round the loop and plays the whole
     // song again: the jump really leads back to the start.
@@ -178,16 +189,27 @@ TEST_P(MusicModule, OpenmptRendersItCleanly) {
     audio_test::Wav looped = audio_test::readWav(twice);
     ASSERT_TRUE(looped.ok) << looped.problem;
     EXPECT_NEAR(looped.seconds(), 2.0 * wav.seconds(), 1.0);
+
+    // Going round the loop makes no click: no step between two samples
+    // within 20 ms of the loop point is larger than the song's largest.
+    auto largestStep = [](const std::vector<float>& s, size_t from, size_t to) {
+        float largest = 0.0f;
+        for (size_t i = std::max<size_t>(from, 1); i < std::min(to, s.size()); ++i)
+            largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
+        return largest;
+    };
+    const size_t loopPoint = wav.mono.size(), near = 22050 / 50;
+    EXPECT_LE(largestStep(looped.mono, loopPoint - near, loopPoint + near), largestStep(wav.mono, 0, loopPoint));
 }
 
 // Harmony, read back from the notes: the chord channel's samples hold whole
-// triads (the module names them "chord major" and "chord minor"), and the
+// triads (the module's names for them begin "chord major" and "chord minor"), and the
 // melody's notes on the first beat of a bar belong to the chord of that bar.
 TEST_P(MusicModule, MelodyDownbeatsBelongToTheChord) {
     int majorSample = 0, minorSample = 0;
     for (size_t i = 0; i < 31; ++i) {
-        if (mod.samples[i].name == "chord major") majorSample = static_cast<int>(i + 1);
-        if (mod.samples[i].name == "chord minor") minorSample = static_cast<int>(i + 1);
+        if (mod.samples[i].name.rfind("chord major", 0) == 0) majorSample = static_cast<int>(i + 1);
+        if (mod.samples[i].name.rfind("chord minor", 0) == 0) minorSample = static_cast<int>(i + 1);
     }
     ASSERT_TRUE(majorSample && minorSample);
     int checked = 0;
@@ -254,6 +276,50 @@ TEST(MusicModules, EachHasItsOwnTempoAndKey) {
     }
     EXPECT_EQ(tempos.size(), std::size(kModules));
     EXPECT_GE(homeNotes.size(), 5u);
+}
+
+// The samples a song plays on its melodic channels (all but the drums').
+std::map<std::string, std::vector<int8_t>> melodicSamples(const ModFile& mod) {
+    std::map<std::string, std::vector<int8_t>> samples;
+    for (int p = 0; p < mod.patternCount; ++p) {
+        for (int row = 0; row < 64; ++row) {
+            for (int ch = 0; ch < 3; ++ch) {
+                int number = mod.cell(p, row, ch).sample;
+                if (!number) continue;
+                const auto& header = mod.samples[static_cast<size_t>(number - 1)];
+                const int8_t* data = mod.sampleData(number);
+                samples[header.name] = std::vector<int8_t>(data, data + header.lengthWords * 2);
+            }
+        }
+    }
+    return samples;
+}
+
+// Every song has instruments of its own: no melodic sample of one is byte
+// for byte in another, and no two share both their tempo and their set of
+// instruments.
+TEST(MusicModules, NoTwoShareAMelodicSampleOrTempoAndInstruments) {
+    std::vector<ModFile> mods;
+    for (const char* name : kModules) {
+        mods.push_back(audio_test::readMod(mediaPath(name)));
+        ASSERT_TRUE(mods.back().ok) << name;
+    }
+    for (size_t a = 0; a < mods.size(); ++a) {
+        const auto samplesA = melodicSamples(mods[a]);
+        EXPECT_GE(samplesA.size(), 4u) << kModules[a] << ": lead, bass, chords and a plucked voice";
+        for (size_t b = a + 1; b < mods.size(); ++b) {
+            SCOPED_TRACE(std::string(kModules[a]) + " and " + kModules[b]);
+            const auto samplesB = melodicSamples(mods[b]);
+            for (const auto& [nameA, bytesA] : samplesA) {
+                for (const auto& [nameB, bytesB] : samplesB)
+                    EXPECT_NE(bytesA, bytesB) << "\"" << nameA << "\" is \"" << nameB << "\"";
+            }
+            std::set<std::string> setA, setB;
+            for (const auto& entry : samplesA) setA.insert(entry.first);
+            for (const auto& entry : samplesB) setB.insert(entry.first);
+            EXPECT_FALSE(tempoOf(mods[a]) == tempoOf(mods[b]) && setA == setB) << "same tempo and instruments";
+        }
+    }
 }
 
 }  // namespace

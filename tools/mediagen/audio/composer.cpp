@@ -1,6 +1,7 @@
 #include "composer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "harmony.h"
 #include "instruments.h"
@@ -10,10 +11,10 @@ namespace music {
 
 namespace {
 
-// Puts an effect on the first channel of `row` that has none; the drums
-// give way last since their volumes matter least.
-void putFreeEffect(mod::Pattern& pattern, int row, int effect, int param) {
-    static const int preference[] = {kChordChannel, kBassChannel, kLeadChannel, kDrumChannel};
+// Puts an effect on the first channel of `row` that has none, in the order
+// given. When every channel has one, the drums' volume gives way: the hit
+// then sounds at its sample's own volume, which matters least.
+void putFreeEffect(mod::Pattern& pattern, int row, int effect, int param, std::array<int, 4> preference) {
     for (int ch : preference) {
         if (!pattern.rows[static_cast<size_t>(row)][static_cast<size_t>(ch)].hasEffect()) {
             putEffect(pattern, row, ch, effect, param);
@@ -23,12 +24,26 @@ void putFreeEffect(mod::Pattern& pattern, int row, int effect, int param) {
     putEffect(pattern, row, kDrumChannel, effect, param);
 }
 
+void putFreeEffect(mod::Pattern& pattern, int row, int effect, int param) {
+    putFreeEffect(pattern, row, effect, param, {kChordChannel, kBassChannel, kLeadChannel, kDrumChannel});
+}
+
+// Swing: the first eighth of every beat lasts longer than the second. The
+// speed changes on the beat and halfway through it, so each beat still
+// takes four rows at the song's speed.
+void swingPattern(mod::Pattern& pattern, int speed, int swing) {
+    for (int row = 0; row < mod::kRows; row += 2) {
+        int ticks = row % 4 == 0 ? speed + swing : speed - swing;
+        putFreeEffect(pattern, row, mod::kSetSpeed, ticks, {kDrumChannel, kBassChannel, kChordChannel, kLeadChannel});
+    }
+}
+
 }  // namespace
 
 mod::Module composeSong(const SongPlan& plan) {
     mod::Module module;
     module.title = plan.title;
-    module.samples = buildInstruments(plan.tone);
+    module.samples = buildInstruments(plan.instruments);
     module.order = plan.order;
 
     const Harmony harmony(plan.mode);
@@ -52,12 +67,14 @@ mod::Module composeSong(const SongPlan& plan) {
         writeBass(pattern, context);
         writeChords(pattern, context);
         writeLead(pattern, context, motifs[static_cast<size_t>(section.motif) % motifs.size()]);
+        if (plan.swing) swingPattern(pattern, plan.speed, plan.swing);
     }
 
     // Tempo at the top of the first pattern played, so every pass of the
-    // loop starts from the same speed.
+    // loop starts from the same speed (a swung song sets its speed on every
+    // beat already).
     mod::Pattern& first = module.patterns[static_cast<size_t>(plan.order.front())];
-    putFreeEffect(first, 0, mod::kSetSpeed, plan.speed);
+    if (!plan.swing) putFreeEffect(first, 0, mod::kSetSpeed, plan.speed);
     putFreeEffect(first, 0, mod::kSetSpeed, plan.bpm);
     // The game plays music forever and the players ignore the restart byte:
     // the last pattern jumps back to the first position itself.

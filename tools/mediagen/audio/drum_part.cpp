@@ -1,5 +1,7 @@
 // Drums: one channel, so kick, snare and hats take turns; the groove is
-// chosen by the section and the last bar may turn into a fill.
+// chosen by the section and the last bar may turn into a fill. Soft hits are
+// samples of their own, so the channel's effect column stays free for the
+// groove's swing (only a fill's swelling snares set volumes).
 #include "instruments.h"
 #include "pattern_parts.h"
 
@@ -43,12 +45,26 @@ BarHits grooveFor(DrumStyle style, int bar) {
             h[10] = Kick; h[11] = HatSoft; h[12] = Snare; h[14] = Hat;
             if (bar % 2 == 1) h[15] = Ghost;
             break;
+        case DrumStyle::Brush:
+            for (int r = 0; r < 16; r += 4) h[r] = HatSoft;
+            h[0] = Kick; h[6] = Ghost; h[12] = Ghost;
+            if (bar % 2 == 1) { h[10] = Kick; h[14] = Ghost; }
+            break;
+        case DrumStyle::FourFloor:
+            for (int r = 0; r < 16; r += 4) { h[r] = Kick; h[r + 2] = OpenHat; h[r + 3] = HatSoft; }
+            h[4] = Snare; h[12] = Snare;
+            break;
+        case DrumStyle::Break:
+            h[0] = Kick; h[2] = HatSoft; h[4] = Snare; h[6] = Hat; h[7] = Ghost;
+            h[9] = Ghost; h[10] = Kick; h[12] = Snare; h[14] = Hat;
+            if (bar % 2 == 1) { h[11] = Kick; h[15] = Ghost; }
+            break;
     }
     return h;
 }
 
 void addFill(BarHits& h, DrumStyle style) {
-    if (style == DrumStyle::Rest || style == DrumStyle::Hats) {
+    if (style == DrumStyle::Rest || style == DrumStyle::Hats || style == DrumStyle::Brush) {
         h[12] = Snare; h[14] = Snare; h[15] = Snare;
         return;
     }
@@ -77,9 +93,9 @@ void writeDrums(mod::Pattern& pattern, const PartContext& context) {
                     else
                         putNote(pattern, row, kDrumChannel, kSnare, 0);
                     break;
-                case Ghost: putNote(pattern, row, kDrumChannel, kSnare, 0, mod::kSetVolume, 18); break;
-                case Hat: putNote(pattern, row, kDrumChannel, kHatClosed, 0, mod::kSetVolume, (r % 4) ? 34 : 26); break;
-                case HatSoft: putNote(pattern, row, kDrumChannel, kHatClosed, 0, mod::kSetVolume, 16); break;
+                case Ghost: putNote(pattern, row, kDrumChannel, kSnareGhost, 0); break;
+                case Hat: putNote(pattern, row, kDrumChannel, kHat, 0); break;
+                case HatSoft: putNote(pattern, row, kDrumChannel, kHatSoft, 0); break;
                 case OpenHat: putNote(pattern, row, kDrumChannel, kHatOpen, 0); break;
             }
         }

@@ -17,6 +17,8 @@ Harmony::Harmony(Mode mode) {
         case Mode::Minor: steps_ = {0, 2, 3, 5, 7, 8, 10}; break;
         case Mode::Dorian: steps_ = {0, 2, 3, 5, 7, 9, 10}; break;
         case Mode::Mixolydian: steps_ = {0, 2, 4, 5, 7, 9, 10}; break;
+        case Mode::Lydian: steps_ = {0, 2, 4, 6, 7, 9, 11}; break;
+        case Mode::Phrygian: steps_ = {0, 1, 3, 5, 7, 8, 10}; break;
     }
 }
 

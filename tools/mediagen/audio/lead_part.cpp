@@ -176,9 +176,11 @@ std::vector<int> inverted(const std::vector<int>& steps) {
 std::vector<Motif> makeMotifs(const SongPlan& plan) {
     synth::Rng rng(plan.seed * 2654435761u + 17);
     std::vector<Motif> motifs;
-    for (int m = 0; m < 2; ++m) {
+    for (int m = 0; m < 3; ++m) {
         Motif motif;
-        motif.energy = std::clamp(plan.motifEnergy + m, 0, 2);   // the chorus moves a little more
+        // The chorus moves a little more than the verse; the bridge's motif
+        // steps back to the verse's pace but sits higher.
+        motif.energy = std::clamp(plan.motifEnergy + (m == 1 ? 1 : 0), 0, 2);
         const auto& cells = cellsFor(motif.energy);
         motif.cellA = rng.below(static_cast<int>(cells.size()));
         do motif.cellB = rng.below(static_cast<int>(cells.size()));
@@ -186,7 +188,7 @@ std::vector<Motif> makeMotifs(const SongPlan& plan) {
         motif.cadenceCell = rng.below(static_cast<int>(cadenceCells().size()));
         motif.contourA = drawContour(rng, cells[static_cast<size_t>(motif.cellA)].size());
         motif.contourB = drawContour(rng, cells[static_cast<size_t>(motif.cellB)].size());
-        motif.lift = m == 1 ? 2 : 0;
+        motif.lift = m == 0 ? 0 : m == 1 ? 2 : 3;
         motifs.push_back(motif);
     }
     return motifs;
@@ -194,7 +196,7 @@ std::vector<Motif> makeMotifs(const SongPlan& plan) {
 
 void writeLead(mod::Pattern& pattern, const PartContext& context, const Motif& motif) {
     LeadWriter writer{pattern, context};
-    writer.volume = static_cast<int>(context.plan.tone.leadVolume);
+    writer.volume = context.plan.instruments.leadVolume;
     const LeadStyle style = context.section.lead;
     const auto& cells = cellsFor(motif.energy);
     const Cell& cellA = cells[static_cast<size_t>(motif.cellA)];

@@ -42,7 +42,7 @@ void writeBass(mod::Pattern& pattern, const PartContext& context);
 void writeChords(mod::Pattern& pattern, const PartContext& context);
 void writeLead(mod::Pattern& pattern, const PartContext& context, const Motif& motif);
 
-// Two motifs per song (verse and chorus) drawn from the song's seed.
+// Three motifs per song (verse, chorus and bridge) drawn from the song's seed.
 std::vector<Motif> makeMotifs(const SongPlan& plan);
 
 }  // namespace music

@@ -1,6 +1,7 @@
 #pragma once
-// What a song is made of before it becomes patterns: key, tempo, the chords
-// of every section and how each of the four parts plays in it.
+// What a song is made of before it becomes patterns: its mood, key, mode,
+// tempo and groove, its instruments, the chords of every section and how
+// each of the four parts plays in it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace music {
 
-enum class Mode { Major, Minor, Dorian, Mixolydian };
+enum class Mode { Major, Minor, Dorian, Mixolydian, Lydian, Phrygian };
 
 enum class Quality { FromScale, Major, Minor };
 
@@ -33,12 +34,17 @@ enum class LeadStyle {
 
 enum class BassStyle { Roots, Pulse, Octaves, Walking, Syncopated };
 enum class PadStyle { Rest, Hold, Offbeat, Pulse };
-enum class DrumStyle { Rest, Hats, Basic, Drive, HalfTime, Shuffle };
+enum class DrumStyle {
+    Rest, Hats, Basic, Drive, HalfTime, Shuffle,
+    Brush,       // soft: hats on the beats, a ghosted snare, the kick only at the bar's start
+    FourFloor,   // a kick on every beat and open hats between them
+    Break,       // a broken beat: late kicks, snares with ghosts around them
+};
 
 struct Section {
     std::array<ChordDegree, 4> chords;   // one per bar
     LeadStyle lead = LeadStyle::Theme;
-    int motif = 0;                     // which of the song's motifs the lead quotes
+    int motif = 0;                     // which of the song's three motifs the lead quotes
     BassStyle bass = BassStyle::Roots;
     PadStyle pad = PadStyle::Hold;
     DrumStyle drums = DrumStyle::Basic;
@@ -50,14 +56,16 @@ struct Section {
 struct SongPlan {
     std::string fileName;
     std::string title;
+    std::string mood;       // what the song should make a player feel, and where it plays
     int tonicMidi = 60;     // key note in the lead's register
     int leadRegister = 0;   // semitones the melody sits above its usual place
     Mode mode = Mode::Major;
     int speed = 6;          // ticks per row
     int bpm = 125;          // tick rate: bpm * 2 / 5 ticks per second
+    int swing = 0;          // ticks the first eighth of each beat takes from the second
     uint32_t seed = 1;      // picks rhythms and contours of the motifs
     int motifEnergy = 1;    // 0 calm, 1 moving, 2 busy
-    ToneColour tone;
+    InstrumentSet instruments;
     std::vector<Section> sections;   // one pattern each
     std::vector<int> order;          // sections in playing order; the last one leads back to the first
 };
@@ -73,6 +81,18 @@ inline Section section(std::array<ChordDegree, 4> chords, LeadStyle lead, int mo
     s.bass = bass;
     s.pad = pad;
     s.drums = drums;
+    s.fill = flags & kFill;
+    s.crashIn = flags & kCrashIn;
+    s.endsOnTonic = flags & kEndsOnTonic;
+    return s;
+}
+
+// A section returning with the same chords and melody, its accompaniment
+// played anew: other drums, bass and chords, and its own flags.
+inline Section again(Section s, DrumStyle drums, BassStyle bass, PadStyle pad, int flags = kPlain) {
+    s.drums = drums;
+    s.bass = bass;
+    s.pad = pad;
     s.fill = flags & kFill;
     s.crashIn = flags & kCrashIn;
     s.endsOnTonic = flags & kEndsOnTonic;

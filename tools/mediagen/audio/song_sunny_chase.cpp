@@ -1,4 +1,6 @@
-// "fruits5.mod": E-flat major, the quickest theme, square lead and walking bass.
+// "fruits5.mod", the fourth chapter's song: A mixolydian, bold and racing,
+// the quickest: a brass lead over organ chords, a square bass and a
+// strummed guitar, a kick on every beat.
 #include "song_plan.h"
 
 namespace music {
@@ -8,31 +10,50 @@ SongPlan sunnyChasePlan() {
     using B = BassStyle;
     using P = PadStyle;
     using D = DrumStyle;
-    const ChordDegree I{0}, ii{1}, iii{2}, IV{3}, V{4}, vi{5};
+    const ChordDegree I{0}, ii{1}, IV{3}, v{4}, vi{5}, VII{6};
     SongPlan plan;
     plan.fileName = "fruits5.mod";
     plan.title = "grovetide sunny chase";
-    plan.tonicMidi = 63;
-    plan.mode = Mode::Major;
+    plan.mood = "bold, racing";
+    plan.tonicMidi = 69;
+    plan.leadRegister = -3;
+    plan.mode = Mode::Mixolydian;
     plan.speed = 6;
-    plan.bpm = 144;
+    plan.bpm = 150;
     plan.seed = 71;
     plan.motifEnergy = 1;
-    plan.tone.leadPulseWidth = 0.5;
-    plan.tone.leadBrightness = 4.0;
-    plan.tone.padBrightness = 4.0;
-    plan.tone.bassBrightness = 6.0;
+    auto& in = plan.instruments;
+    in.level = 0.76;   // evens out the songs' loudness (scripts/music-report.sh measures it)
+    in.lead = LeadVoice::Brass;
+    in.leadBrightness = 5.0;
+    in.leadVolume = 52;
+    in.bass = BassVoice::Square;
+    in.bassBrightness = 6.0;
+    in.pad = PadVoice::Organ;
+    in.pluck = PluckVoice::Guitar;
+    in.drums = {52, 130, 0.12, 2.0, 200, 1100, 0.06, 0.55, 4800, 0.013, 0.06};
     plan.sections = {
-        section({I, IV, ii, V}, L::Rest, 0, B::Pulse, P::Pulse, D::Basic, kFill),
-        section({I, IV, ii, V}, L::Theme, 0, B::Walking, P::Offbeat, D::Shuffle),
-        section({I, iii, IV, V}, L::Answer, 0, B::Walking, P::Offbeat, D::Shuffle, kFill),
-        section({vi, ii, V, I}, L::Theme, 1, B::Octaves, P::Pulse, D::Drive, kCrashIn),
-        section({IV, V, I, I}, L::Answer, 1, B::Octaves, P::Pulse, D::Drive, kFill | kEndsOnTonic),
-        section({ii, V, iii, vi}, L::Broken, 0, B::Roots, P::Hold, D::HalfTime),
-        section({IV, V, I, vi}, L::Pluck, 0, B::Pulse, P::Offbeat, D::Basic, kFill),
-        section({ii, ii, V, V}, L::Sustained, 1, B::Pulse, P::Hold, D::Drive, kFill),
+        /* 0 intro    */ section({I, VII, IV, I}, L::Rest, 0, B::Pulse, P::Pulse, D::FourFloor, kFill),
+        /* 1 verse    */ section({I, VII, IV, I}, L::Theme, 0, B::Pulse, P::Offbeat, D::FourFloor),
+        /* 2 verse'   */ section({I, VII, IV, v}, L::Answer, 0, B::Octaves, P::Offbeat, D::FourFloor, kFill),
+        /* 3 chorus   */ section({IV, I, VII, I}, L::Theme, 1, B::Octaves, P::Pulse, D::Drive, kCrashIn),
+        /* 4 chorus'  */ section({IV, VII, v, I}, L::Answer, 1, B::Octaves, P::Pulse, D::Drive, kFill | kEndsOnTonic),
+        /* 5 bridge   */ section({ii, v, vi, IV}, L::Broken, 0, B::Walking, P::Hold, D::HalfTime),
+        /* 6 bridge'  */ section({ii, v, VII, VII}, L::Theme, 2, B::Walking, P::Hold, D::HalfTime, kFill),
+        /* 7 break    */ section({I, I, VII, VII}, L::Pluck, 0, B::Roots, P::Rest, D::Hats),
+        /* 8 build    */ section({IV, IV, VII, VII}, L::Harp, 0, B::Pulse, P::Offbeat, D::Basic, kFill),
+        /* 9 chorus 2 */ section({IV, I, VII, I}, L::Sustained, 1, B::Syncopated, P::Pulse, D::FourFloor, kCrashIn),
+        /* 10 turn    */ section({IV, IV, v, v}, L::Sustained, 2, B::Pulse, P::Hold, D::Drive, kFill),
     };
-    plan.order = {0, 1, 2, 3, 4, 5, 6, 1, 3, 4, 7};
+    // Sections that come back with their accompaniment played anew.
+    const std::vector<Section> first = plan.sections;
+    plan.sections.push_back(/* 11 */ again(first[1], D::Drive, B::Octaves, P::Offbeat));
+    plan.sections.push_back(/* 12 */ again(first[2], D::Drive, B::Walking, P::Offbeat, kFill));
+    plan.sections.push_back(/* 13 */ again(first[3], D::FourFloor, B::Syncopated, P::Offbeat, kCrashIn));
+    plan.sections.push_back(/* 14 */ again(first[1], D::Break, B::Pulse, P::Pulse));
+    plan.sections.push_back(/* 15 */ again(first[2], D::Break, B::Octaves, P::Pulse, kFill));
+    // intro, verse, chorus, verse anew, chorus, bridge, break, build, choruses, verse anew, turn back.
+    plan.order = {0, 1, 2, 3, 4, 11, 12, 3, 4, 5, 6, 7, 8, 9, 4, 13, 4, 14, 15, 10};
     return plan;
 }
 
