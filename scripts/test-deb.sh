@@ -35,7 +35,7 @@ fi
 # xwd2png, built here on its own.
 tools="$out/test"
 if [ ! -x "$tools/tools/xwd2png" ]; then
-  cmake -S "$root_dir" -B "$tools" -DGROVETIDE_TESTS=OFF -DGROVETIDE_BENCH=OFF >/dev/null
+  cmake -S "$root_dir" -B "$tools" -DGROVETIDE_TESTS=ON -DGROVETIDE_BENCH=OFF >/dev/null
   cmake --build "$tools" --target xwd2png >/dev/null
 fi
 export GROVETIDE_BINARY_DIR="$tools" E2E_NAME=deb
@@ -49,17 +49,20 @@ sources="$WORK/sources"
 cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
   2>/dev/null > "$sources" || true
 log "making a bare Debian 12 root in $ROOT"
-mmdebstrap --quiet --variant=apt --format=directory bookworm "$ROOT" - < "$sources" ||
+mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists --format=directory bookworm "$ROOT" - < "$sources" ||
   fail "mmdebstrap could not make the root"
 mkdir -p "$ROOT/tmp/debs"
 cp "${debs[@]}" "$ROOT/tmp/debs/"
+debs_in_root=()
+for deb in "${debs[@]}"; do debs_in_root+=("/tmp/debs/${deb##*/}"); done
 mount --rbind /dev "$ROOT/dev"
 mount -t proc proc "$ROOT/proc"
 cp /etc/resolv.conf "$ROOT/etc/resolv.conf" 2>/dev/null || true
 in_root() { chroot "$ROOT" "$@"; }
 before_install=$(in_root dpkg-query -W -f='${Package}\n' | sort)
 log "installing ${debs[*]##*/}"
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/debs/*.deb \
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  "${debs_in_root[@]}" \
   >"$WORK/install.log" 2>&1 || fail "apt could not install the packages: $(tail -n 20 "$WORK/install.log")"
 added=$(comm -13 <(echo "$before_install") <(in_root dpkg-query -W -f='${Package}\n' | sort) | wc -l)
 log "apt installed $added packages: the two and their dependencies"
