@@ -1,7 +1,8 @@
 # Turns options.txt, the one list of the program's options, into the text that
 # --help prints (a C++ header) or the OPTIONS section of the man page.
 #   cmake -DOPTIONS=options.txt -DFORMAT=help|man -DOUT=file -P render.cmake
-# (with FORMAT=man also -DPAGE=grovetide.6.in, whose @OPTIONS@ is replaced).
+# With FORMAT=man also -DPAGE=grovetide.6.in, whose @OPTIONS@ line becomes
+# the section, and -DINSTALLED_MEDIA=folder for its @INSTALLED_MEDIA@.
 #
 # options.txt: a line starting with "--" names an option and its argument;
 # the indented lines below it describe it, already wrapped.
@@ -36,7 +37,6 @@ endforeach()
 if(FORMAT STREQUAL "help")
   set(content "// Made by packaging/manual/render.cmake from packaging/manual/options.txt.\n#pragma once\ninline constexpr const char* OptionsHelp = \"${help}\";\n")
 elseif(FORMAT STREQUAL "man")
-  set(OPTIONS "${man}")
   file(READ "${PAGE}" page)
   string(REPLACE "@OPTIONS@\n" "${man}" content "${page}")
 else()
