@@ -4,13 +4,17 @@
 # With --cross it installs only the handheld tools instead: the ARM cross
 # compilers, qemu-user and mmdebstrap (scripts/cross-build.sh asks for them), so
 # a desktop build never pulls them in.
+# With --deb it installs only what the Debian package's build and checks need
+# (scripts/package-deb.sh and scripts/test-deb.sh ask for them).
 set -euo pipefail
 
 cross=0
+deb=0
 case "${1:-}" in
   "") ;;
   --cross) cross=1 ;;
-  *) echo "install-deps.sh: unknown option '$1' (only --cross)" >&2; exit 2 ;;
+  --deb) deb=1 ;;
+  *) echo "install-deps.sh: unknown option '$1' (only --cross or --deb)" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -45,6 +49,17 @@ if [ "$cross" = 1 ]; then
   packages=("${cross_packages[@]}")
 fi
 
+# The Debian package: debhelper and fakeroot to build it, lintian, appstream
+# and desktop-file-utils to check it, mmdebstrap for the clean root it is
+# installed into, Xvfb and xdotool to play it there.
+deb_packages=(
+  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils mmdebstrap
+  xvfb xdotool x11-apps
+)
+if [ "$deb" = 1 ]; then
+  packages=("${deb_packages[@]}")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -63,6 +78,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # sdl12-compat is unpacked beside the project, never installed over the classic library.
-if [ "$cross" = 0 ]; then
+if [ "$cross" = 0 ] && [ "$deb" = 0 ]; then
   "$(dirname "$0")/sdl12-compat.sh" >/dev/null
 fi

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/options_help.h"  // made from packaging/manual/options.txt, as the man page is
 #include "game/level_setup.h"
 #include "game/skills.h"
 
@@ -52,8 +53,13 @@ bool readSeed(const char* text, unsigned& seed) {
 const char* commandLineUsage() {
     static const std::string usage = "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE] [--level 1-" +
                                      std::to_string(PlayableLevels) +
-                                     " [--skill easy|medium|hard]] [--seed N] | --replay FILE [--fast]";
+                                     " [--skill easy|medium|hard]] [--seed N] | --replay FILE [--fast] | --help";
     return usage.c_str();
+}
+
+const char* commandLineHelp() {
+    static const std::string help = std::string(commandLineUsage()) + "\n\noptions:\n" + OptionsHelp;
+    return help.c_str();
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -61,6 +67,11 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     bool skillGiven = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0) {
+            out = CommandLine{};
+            out.help = true;
+            return true;
+        }
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(arg, "--scale") == 0) {
             if (!hasValue || !readScale(argv[i + 1], out.scale)) {

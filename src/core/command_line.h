@@ -13,6 +13,7 @@ struct CommandLine {
     int startSkill = 0;       // --skill easy|medium|hard with --level: 0, 1, 2
     unsigned seed = 0;        // --seed N: the random generator's seed instead of the clock
     bool seedGiven = false;
+    bool help = false;        // --help: print the options and end
 };
 
 // The options of this run, filled by parseCommandLine.
@@ -24,3 +25,5 @@ extern CommandLine commandLine;
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
 // The one-line usage message.
 const char* commandLineUsage();
+// What --help prints: the usage line and every option with what it does.
+const char* commandLineHelp();

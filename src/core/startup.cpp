@@ -104,6 +104,10 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "grovetide: %s\n%s\n", error.c_str(), commandLineUsage());
         return 2;
     }
+    if (commandLine.help) {
+        std::fputs(commandLineHelp(), stdout);
+        return 0;
+    }
     if (!openSession(sessionOptionsOf(commandLine))) return 2;
     // A recording plays on the media set of the scale it was made at.
     const int recordedScale = sessionRecordedScale();

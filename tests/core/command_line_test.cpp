@@ -57,3 +57,19 @@ TEST(CommandLine, RefusesUnusableArgumentsWithAReason) {
     }
     EXPECT_NE(std::string(commandLineUsage()).find("--scale"), std::string::npos);
 }
+
+TEST(CommandLine, HelpAnswersWhateverElseIsGiven) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"--help"}, {"--fullscreen", "--help"}, {"--help", "--bogus"}, {"--replay", "a", "--help", "--seed", "x"}};
+    for (const auto& args : lines) {
+        CommandLine line;
+        std::string error;
+        ASSERT_TRUE(parse(args, line, error)) << args[0] << ": " << error;
+        EXPECT_TRUE(line.help) << args[0];
+        EXPECT_FALSE(line.fullscreen) << "nothing else is taken from a line asking for help";
+        EXPECT_TRUE(line.replayPath.empty());
+    }
+    const std::string help = commandLineHelp();
+    EXPECT_EQ(help.rfind(commandLineUsage(), 0), 0u) << "the help starts with the usage line";
+    EXPECT_NE(help.find("\n  --replay FILE\n"), std::string::npos) << help;
+}

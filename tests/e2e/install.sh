@@ -14,7 +14,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || fail "cmake 
 LAUNCHER="$PREFIX/bin/grovetide"
 INSTALLED="$PREFIX/share/grovetide/media"
 DESKTOP="$PREFIX/share/applications/grovetide.desktop"
-ICON="$PREFIX/share/icons/hicolor/64x64/apps/grovetide.png"
+ICONS="$PREFIX/share/icons/hicolor"
 [ -x "$LAUNCHER" ] || fail "no launcher at $LAUNCHER"
 [ -x "$PREFIX/libexec/grovetide/grovetide" ] || fail "no game under libexec"
 diff -r -x .generated -x cont.tll "$BUILD/media" "$INSTALLED" >"$WORK/media.diff" ||
@@ -25,10 +25,18 @@ grep -qx "Exec=$LAUNCHER" "$DESKTOP" || fail "the menu entry does not start $LAU
 grep -qx "Icon=grovetide" "$DESKTOP" || fail "the menu entry names no icon"
 grep -qx "Type=Application" "$DESKTOP" || fail "the menu entry is no application"
 desktop-file-validate "$DESKTOP" >"$WORK/desktop.log" 2>&1 || fail "the menu entry is not valid: $(cat "$WORK/desktop.log")"
-# A PNG of 64 x 64 pixels: signature, then the IHDR width and height.
-[ "$(od -An -tx1 -N8 "$ICON" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the icon is no PNG"
-[ "$(od -An -tu1 -j16 -N8 "$ICON" | tr -s ' ' | sed 's/^ //')" = "0 0 0 64 0 0 0 64" ] ||
-    fail "the icon is not 64 x 64"
+# The icons: PNGs of their folders' sizes (the signature, then the IHDR width
+# and height), and a scalable one.
+for size in 48 64 128 256; do
+    icon="$ICONS/${size}x${size}/apps/grovetide.png"
+    [ "$(od -An -tx1 -N8 "$icon" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is no PNG"
+    [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')" = "$size $size" ] ||
+        fail "$icon is not $size x $size"
+done
+grep -q '<svg' "$ICONS/scalable/apps/grovetide.svg" || fail "no scalable icon"
+grep -q '<launchable type="desktop-id">grovetide.desktop</launchable>' \
+    "$PREFIX/share/metainfo/org.grovetide.grovetide.metainfo.xml" || fail "no AppStream metainfo naming the menu entry"
+grep -q '^\.SH OPTIONS' "$PREFIX/share/man/man6/grovetide.6" || fail "no man page"
 
 # Nobody may write into the installed tree from here on.
 chmod -R a-w "$PREFIX"

@@ -1,7 +1,7 @@
 // mediagen --scale S --out DIR [--width W --height H] [--levels DIR] [--preview FILE.png]
-// mediagen --icon FILE.png
+// mediagen --icon FILE.png [--icon-size N] | --icon FILE.svg
 // Writes a complete media directory for scale S and a W x H screen, or only
-// the desktop icon.
+// the desktop icon (N x N pixels, 64 by default, or scalable).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +16,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: mediagen --scale S --out DIR [--width W --height H] [--levels DIR] "
                  "[--preview FILE.png]\n"
-                 "       mediagen --icon FILE.png\n");
+                 "       mediagen --icon FILE.png [--icon-size 16-1024] | --icon FILE.svg\n");
 }
 
 bool parseInt(const char* text, int& out) {
@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(arg, "--levels")) options.levelsDir = value;
         else if (!std::strcmp(arg, "--preview")) options.previewFile = value;
         else if (!std::strcmp(arg, "--icon")) options.iconFile = value;
+        else if (!std::strcmp(arg, "--icon-size"))
+            ok = parseInt(value, options.iconSize) && options.iconSize >= 16 && options.iconSize <= 1024;
         else ok = false;
         if (!ok) {
             std::fprintf(stderr, "mediagen: bad argument %s %s\n", arg, value);

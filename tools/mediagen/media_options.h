@@ -9,7 +9,8 @@ struct MediaOptions {
     std::string outDir;
     std::string levelsDir;   // level sources
     std::string previewFile; // contact sheet to write, empty for none
-    std::string iconFile;    // desktop icon to write, empty for none
+    std::string iconFile;    // desktop icon to write (PNG, or SVG by its name), empty for none
+    int iconSize = 64;       // width and height of a PNG icon
 };
 
 // Each returns false after printing what went wrong.
@@ -17,4 +18,4 @@ bool generateImages(const MediaOptions& options);   // pictures, fonts, gfx.pak,
 bool generateAudio(const MediaOptions& options);    // WAV effects and MOD modules
 bool generateLevels(const MediaOptions& options);   // data.lvl, after validating every level
 bool writePreview(const MediaOptions& options);     // contact sheet of the generated set
-bool writeIcon(const MediaOptions& options);        // 64 x 64 PNG for menus and launchers
+bool writeIcon(const MediaOptions& options);        // PNG or SVG for menus and launchers
