@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "audio_file_readers.h"
+#include "command_output.h"
 #include "loudness.h"
 #include "stereo_audio.h"
 #include "support/test_support.h"
@@ -32,19 +33,6 @@ int noteIndex(int period) {
     return it == audio_test::kAmigaPeriods.end() ? -1 : static_cast<int>(it - audio_test::kAmigaPeriods.begin());
 }
 
-// Runs a shell command and returns everything it printed.
-std::string capture(const std::string& command, int& status) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return output;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    status = pclose(pipe);
-    return output;
-}
 
 class MusicModule : public ::testing::TestWithParam<const char*> {
 protected:
@@ -161,11 +149,11 @@ TEST_P(MusicModule, IsLongAndVariedAndLoopsFromItsLastRow) {
 // so no two songs are more than 1 LU apart) with its true peak below -1 dBFS.
 TEST_P(MusicModule, OpenmptRendersItCleanly) {
     int status = 0;
-    capture("command -v openmpt123", status);
+    commandOutput("command -v openmpt123", status);
     ASSERT_EQ(status, 0) << "openmpt123 not on PATH";
     testing_support::TempDir temp;
     std::string out = (temp.path() / "render.wav").string();
-    std::string log = capture("openmpt123 --batch --quiet --no-float --samplerate 22050 --force -o '" + out + "' '" +
+    std::string log = commandOutput("openmpt123 --batch --quiet --no-float --samplerate 22050 --force -o '" + out + "' '" +
                                   mediaPath(GetParam()) + "'",
                               status);
     EXPECT_EQ(status, 0);
@@ -183,7 +171,7 @@ TEST_P(MusicModule, OpenmptRendersItCleanly) {
     // Asked to repeat once, the player goes round the loop and plays the whole
     // song again: the jump really leads back to the start.
     std::string twice = (temp.path() / "twice.wav").string();
-    capture("openmpt123 --batch --quiet --no-float --samplerate 22050 --repeat 1 --force -o '" + twice + "' '" +
+    commandOutput("openmpt123 --batch --quiet --no-float --samplerate 22050 --repeat 1 --force -o '" + twice + "' '" +
                 mediaPath(GetParam()) + "'",
             status);
     audio_test::Wav looped = audio_test::readWav(twice);

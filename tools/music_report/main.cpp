@@ -23,6 +23,7 @@
 
 #include "audio/song_plan.h"
 #include "audio/sound_effects.h"
+#include "command_output.h"
 #include "loudness.h"
 #include "modplug_render.h"
 #include "sdl_mixer_render.h"
@@ -50,19 +51,6 @@ bool replaceTables(const std::string& readmePath, const std::string& tables) {
     return true;
 }
 
-// Runs a command and returns what it printed on both streams.
-std::string run(const std::string& command, int& status) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return output;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    status = pclose(pipe);
-    return output;
-}
 
 // openmpt123's own lines about the file that are not the usual summary.
 std::string complaints(const std::string& log) {
@@ -143,7 +131,7 @@ Measured measure(const StereoAudio& audio) { return {audio.seconds(), integrated
 // song always gives the same render); whatever goes wrong lands in `problems`.
 StereoAudio renderWithOpenmpt(const std::string& path, const std::string& wavPath, std::vector<std::string>& problems) {
     int status = 0;
-    const std::string log = run("openmpt123 --batch --force --no-float --dither 0 --samplerate " +
+    const std::string log = commandOutput("openmpt123 --batch --force --no-float --dither 0 --samplerate " +
                                     std::to_string(kRate) + " -o '" + wavPath + "' '" + path + "'",
                                 status);
     if (status != 0) problems.push_back(path + ": openmpt123 failed: " + log);
