@@ -1,13 +1,11 @@
 #include "core/command_line.h"
 
-#include <cerrno>
-
-#include <cstdlib>
 #include <cstring>
 
 #include "core/options_help.h"  // made from packaging/manual/options.txt, as the man page is
 #include "game/level_setup.h"
 #include "game/skills.h"
+#include "platform/text_reader.h"
 
 CommandLine commandLine;
 
@@ -15,21 +13,17 @@ namespace {
 
 constexpr int MaxScale = 3;
 
-bool readScale(const char* text, int& scale) {
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > MaxScale) return false;
-    scale = static_cast<int>(value);
+// A whole number from low to high, and nothing else.
+bool readWholeInRange(const char* text, int low, int high, int& value) {
+    int number = 0;
+    if (!parseInt(text, number) || number < low || number > high) return false;
+    value = number;
     return true;
 }
 
-bool readLevel(const char* text, int& level) {
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > PlayableLevels) return false;
-    level = static_cast<int>(value);
-    return true;
-}
+bool readScale(const char* text, int& scale) { return readWholeInRange(text, 1, MaxScale, scale); }
+
+bool readLevel(const char* text, int& level) { return readWholeInRange(text, 1, PlayableLevels, level); }
 
 bool readSkill(const char* text, int& skill) {
     const int index = skillIndex(text);
@@ -39,11 +33,8 @@ bool readSkill(const char* text, int& skill) {
 }
 
 bool readSeed(const char* text, unsigned& seed) {
-    if (*text < '0' || *text > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    unsigned long long value = std::strtoull(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value > 0xffffffffull) return false;
+    unsigned long long value = 0;
+    if (!parseUnsigned(text, 0xffffffffull, value)) return false;
     seed = static_cast<unsigned>(value);
     return true;
 }

@@ -76,6 +76,8 @@ extern GameContext game;
 // that opened video keep their own).
 //
 // The globals that a fresh context leaves alone, each for a reason:
+// - currentPlatformState (platform/platform_state.h) points at this context
+//   from before main() on; a fresh context takes its place at the same address.
 // - spriteLoadCount (platform/sprite.h) only ever goes up: a cache compares it
 //   to tell a new picture from an old one at the same address.
 // - gamepadWatch (platform/gamepad.h) mirrors the pad SDL holds open, as the
