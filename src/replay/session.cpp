@@ -47,6 +47,7 @@ bool recordingTake(SDL_Event& event) {
 
 bool replayTake(SDL_Event& event) {
     Session& s = session();
+    if (s.windowClosed) return false;
     // The window's own events are not the session's; only closing it is
     // heard, and ends the replay.
     SDL_Event own;
@@ -177,6 +178,8 @@ bool sessionPlayedOut() {
     const Session& s = session();
     return s.mode == Mode::Replay && s.frames >= s.recording.endFrame;
 }
+
+bool replayClosedByWatcher() { return session().windowClosed; }
 
 std::string sessionSummary() {
     const Session& s = session();

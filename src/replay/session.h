@@ -49,6 +49,9 @@ unsigned sessionFrames();
 bool replayRunning();
 // A replay has played every frame of its recording.
 bool sessionPlayedOut();
+// The watcher closed a replay's window, or a signal asked the program to end
+// (SDL turns both into a quit): the replay ends there and writes nothing.
+bool replayClosedByWatcher();
 // After the last frame: the recording gets its end line, a replay prints its
 // summary on the standard output.
 void endSession();
