@@ -58,6 +58,7 @@ int runMainLoop() {
         runFrame();
         finishFrame();
     }
-    endSession();
-    return endProgram();
+    const int sessionStatus = endSession();
+    const int programStatus = endProgram();
+    return sessionStatus != 0 ? sessionStatus : programStatus;
 }

@@ -194,15 +194,17 @@ std::string sessionSummary() {
     return line;
 }
 
-void endSession() {
+int endSession() {
     Session& s = session();
     if (s.mode == Mode::Record) s.writer.finish(s.frames);
-    if (s.mode != Mode::Replay) return;
+    if (s.mode != Mode::Replay) return 0;
+    bool strayed = false;
     const size_t unplayed = s.recording.events.size() - s.nextEvent;
     if (s.windowClosed) {
         std::fprintf(stderr, "grovetide: %s: the window was closed at frame %u of %u\n", s.path.c_str(), s.frames,
                      s.recording.endFrame);
     } else if (s.lateEvents > 0 || unplayed > 0 || s.frames != s.recording.endFrame) {
+        strayed = true;
         std::fprintf(stderr,
                      "grovetide: %s: the game no longer plays this recording as it was recorded: %u of %u frames "
                      "played, %u events taken late, %zu never taken\n",
@@ -210,4 +212,5 @@ void endSession() {
     }
     std::printf("%s\n", sessionSummary().c_str());
     std::fflush(stdout);
+    return strayed ? ReplayStrayedStatus : 0;
 }

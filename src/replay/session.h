@@ -52,9 +52,14 @@ bool sessionPlayedOut();
 // The watcher closed a replay's window, or a signal asked the program to end
 // (SDL turns both into a quit): the replay ends there and writes nothing.
 bool replayClosedByWatcher();
+// The status a replay ends the program with when the game no longer plays
+// its recording as it was recorded (it stopped short, or took an event late
+// or never): its summary line describes another game.
+constexpr int ReplayStrayedStatus = 3;
 // After the last frame: the recording gets its end line, a replay prints its
-// summary on the standard output.
-void endSession();
+// summary on the standard output. Returns the status the program ends with:
+// ReplayStrayedStatus for a replay that strayed from its recording, else 0.
+int endSession();
 
 // One line about the game as it stands: frames, main state and sub-state,
 // level, score, lives, the hash of the play state and the hash of every

@@ -74,6 +74,26 @@ Script newGameWalkQuitAndExit() {
     return script;
 }
 
+// The same start and "Yes", then "Continue" into the game just saved, a walk,
+// "Yes" again (a second save), then "Exit".
+Script saveContinueSaveAndExit() {
+    Script script;
+    tap(script, 60, SDLK_RETURN);     // "New game"
+    tap(script, 100, SDLK_RETURN);    // "medium"
+    tap(script, 140, SDLK_RETURN);    // level 1
+    tap(script, 300, SDLK_RIGHT, 40); // walk right
+    tap(script, 380, SDLK_a);         // the quit question
+    tap(script, 400, SDLK_RETURN);    // "Yes"
+    tap(script, 460, SDLK_DOWN);
+    tap(script, 480, SDLK_RETURN);    // "Continue"
+    tap(script, 640, SDLK_LEFT, 30);  // walk back
+    tap(script, 700, SDLK_a);         // the quit question
+    tap(script, 720, SDLK_RETURN);    // "Yes"
+    for (int i = 0; i < 4; ++i) tap(script, 780 + 6 * i, SDLK_DOWN);
+    tap(script, 820, SDLK_RETURN);    // "Exit"
+    return script;
+}
+
 // Records the script as a player would, with the program's own start-up and
 // loop; returns the summary of how it ended.
 std::string recordSession(const ProgramFolder& folder, const fs::path& recording, const Script& script) {
@@ -126,6 +146,36 @@ TEST(RecordedSession, PlaysBackExactlyAndSavesTheSameFile) {
     const Outcome second = runGame(replayed.path(), "--replay '" + recording.string() + "' --fast");
     EXPECT_EQ(second.out, first.out);
     EXPECT_EQ(replayed.read("cont.tll"), save);
+}
+
+// Where the replay cannot save (a folder stands where the save is written
+// first), "Continue" still finds the session's save: the game a replay plays
+// does not depend on its folder.
+TEST(RecordedSession, PlaysTheSameGameWhereSavingFails) {
+    ProgramFolder recorded;
+    const fs::path recording = recorded.path() / "session.rec";
+    const std::string live = recordSession(recorded, recording, saveContinueSaveAndExit());
+
+    ProgramFolder unwritable;
+    fs::create_directory(unwritable.media() / "cont.tll.new");
+    const Outcome replay = runGame(unwritable.path(), "--replay '" + recording.string() + "' --fast");
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(firstLine(replay.out), live) << replay.err;
+    EXPECT_NE(replay.err.find("Couldn't save"), std::string::npos) << replay.err;
+}
+
+// A replay that strays from its recording (here the recorded close at frame 0
+// ends it long before its events and its end) still prints its summary, says
+// so, and ends with status 3 so that no script takes its line for the
+// recording's.
+TEST(RecordedSession, ARecordingTheGameNoLongerPlaysEndsWithStatusThree) {
+    ProgramFolder folder;
+    std::ofstream(folder.path() / "strays.rec", std::ios::binary)
+        << "grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart 1 easy\nsave none\n0 quit\n50 kd 13\nend 100\n";
+    const Outcome outcome = runGame(folder.path(), "--replay strays.rec --fast");
+    EXPECT_EQ(outcome.status, 3) << outcome.err;
+    EXPECT_NE(outcome.err.find("no longer plays this recording"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.out.find("frames 1 "), std::string::npos) << outcome.out;
 }
 
 TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
