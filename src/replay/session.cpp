@@ -107,14 +107,10 @@ bool openSession(const SessionOptions& options) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
     } else if (!options.recordPath.empty()) {
+        // The file is created once start-up has checked the command line
+        // and the media set (beginSession).
         s.mode = Mode::Record;
         s.path = options.recordPath;
-        std::string error;
-        if (!s.writer.open(s.path, error)) {
-            std::fprintf(stderr, "grovetide: %s\n", error.c_str());
-            s.failed = true;
-            return false;
-        }
     }
     return true;
 }
@@ -146,6 +142,12 @@ bool beginSession() {
         const SessionOptions& options = s.options;
         rec.seed = options.seedGiven ? options.seed : clockTicks();
         if (s.mode == Mode::Record) {
+            std::string error;
+            if (!s.writer.open(s.path, error)) {
+                std::fprintf(stderr, "grovetide: %s\n", error.c_str());
+                s.failed = true;
+                return false;
+            }
             keepStartSave(rec);
             s.writer.writeHeader(rec);
             game.eventSource = recordingTake;

@@ -21,14 +21,14 @@ struct SessionOptions {
     bool seedGiven = false;  // else the clock's
 };
 
-// Before start-up: reads the recording to play, or creates the file to record
-// into. False, with a message naming the file, when that fails: the program
-// ends with status 2.
+// Before start-up: reads the recording to play. False, with a message naming
+// the file, when that fails: the program ends with status 2.
 bool openSession(const SessionOptions& options);
-// During start-up, once the configuration is read and before the window
-// opens: checks that a recording fits the media set, seeds the random
-// generator, keeps the continue file as it is now, and starts the recording.
-// False (with a message) when a recording was made for another screen.
+// During start-up, once the configuration is read: checks that a recording
+// fits the media set, seeds the random generator, keeps the continue file as
+// it is now, and starts the recording (nothing is written before this).
+// False (with a message) when a recording was made for another screen, or
+// the file to record into cannot be created.
 bool beginSession();
 // The scale a replayed recording was made at; 0 for any other session.
 int sessionRecordedScale();

@@ -133,6 +133,7 @@ TEST(RecordedSession, PlaysBackExactlyAndSavesTheSameFile) {
     const std::string live = recordSession(recorded, recording, newGameWalkQuitAndExit());
     const std::string save = recorded.read("cont.tll");
     ASSERT_FALSE(save.empty()) << "the quit question's Yes saved nothing";
+    EXPECT_FALSE(fs::exists(recording.string() + ".part")) << "the session did not take its recording's name";
 
     ProgramFolder replayed;
     const Outcome first = runGame(replayed.path(), "--replay '" + recording.string() + "' --fast");
@@ -176,6 +177,37 @@ TEST(RecordedSession, ARecordingTheGameNoLongerPlaysEndsWithStatusThree) {
     EXPECT_EQ(outcome.status, 3) << outcome.err;
     EXPECT_NE(outcome.err.find("no longer plays this recording"), std::string::npos) << outcome.err;
     EXPECT_NE(outcome.out.find("frames 1 "), std::string::npos) << outcome.out;
+}
+
+// A session that never starts leaves a recording already under its name as
+// it was: the command line and the media set are checked before anything is
+// written.
+TEST(RecordedSession, AStartThatFailsLeavesTheRecordingWhole) {
+    const std::string precious = "a recording the player keeps\n";
+    struct Case {
+        const char* args;
+        bool withoutIndex;  // the media set lacks its archive index
+        int status;         // a refused command line gives 2; start-up ends by itself with 0
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--record precious.rec --scale 3", false, 2, "--scale 3"},
+        {"--scale 3 --record precious.rec", false, 2, "--scale 3"},
+        {"--record precious.rec --level 61", false, 2, "--level"},
+        {"--record precious.rec --fast", false, 2, "--fast"},
+        {"--record precious.rec --bogus", false, 2, "--bogus"},
+        {"--record precious.rec", true, 0, "gfx.def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        ProgramFolder folder;
+        if (c.withoutIndex) fs::remove(folder.media() / "gfx.def");
+        std::ofstream(folder.path() / "precious.rec", std::ios::binary) << precious;
+        const Outcome outcome = runGame(folder.path(), c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_NE(outcome.err.find(c.said), std::string::npos) << outcome.err;
+        EXPECT_EQ(readWholeFile(folder.path() / "precious.rec"), precious);
+    }
 }
 
 TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
