@@ -125,6 +125,12 @@ std::string recordSession(const ProgramFolder& folder, const fs::path& recording
     return sessionSummary();
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(RecordedSession, PlaysBackExactlyAndSavesTheSameFile) {
@@ -228,6 +234,8 @@ TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
         {"bad-event.rec", "grovetide-recording 1\nscreen 1 320 240\nseed 7\nsave none\n0 kd 99999\nend 3\n",
          "line 5"},
         {"other-screen.rec", "grovetide-recording 1\nscreen 2 640 480\nseed 7\nsave none\nend 3\n", "scale 2"},
+        {"flood.rec", good.substr(0, good.find("0 kd")) + repeated("0 quit\n", 513) + "end 1\n",
+         "more than 512 events in frame 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
