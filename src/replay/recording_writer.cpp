@@ -85,3 +85,10 @@ void RecordingWriter::finish(unsigned framesDone) {
         std::fprintf(stderr, "Couldn't name the recording %s: %s; the session is in %s\n", path_.c_str(),
                      std::strerror(errno), part.c_str());
 }
+
+void RecordingWriter::discard() {
+    if (!file_) return;
+    std::fclose(file_);
+    file_ = nullptr;
+    std::remove(partPath(path_).c_str());
+}

@@ -29,6 +29,8 @@ public:
     void frameEnded(unsigned framesDone);
     // The end line; the file is closed and takes the recording's name.
     void finish(unsigned framesDone);
+    // A session that never began: its file is closed and removed.
+    void discard();
 
 private:
     void put(const std::string& line);

@@ -85,6 +85,13 @@ void keepStartSave(Recording& header) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Start-up ends the program by itself when the media cannot be loaded: a
+// recording of a session that never played a frame is no recording.
+void discardUnplayedRecording() {
+    Session& s = session();
+    if (s.frames == 0) s.writer.discard();
+}
+
 }  // namespace
 
 bool openSession(const SessionOptions& options) {
@@ -148,6 +155,7 @@ bool beginSession() {
                 s.failed = true;
                 return false;
             }
+            std::atexit(discardUnplayedRecording);
             keepStartSave(rec);
             s.writer.writeHeader(rec);
             game.eventSource = recordingTake;

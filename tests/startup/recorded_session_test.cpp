@@ -213,6 +213,7 @@ TEST(RecordedSession, AStartThatFailsLeavesTheRecordingWhole) {
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_NE(outcome.err.find(c.said), std::string::npos) << outcome.err;
         EXPECT_EQ(readWholeFile(folder.path() / "precious.rec"), precious);
+        EXPECT_FALSE(fs::exists(folder.path() / "precious.rec.part")) << "a session that never began left its file";
     }
 }
 
