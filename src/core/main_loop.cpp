@@ -35,6 +35,12 @@ void runFrame() {
     watchGamepads();
     game.input.poll();
     if (game.input.quitRequest == 1) {
+        // Closing a replay's window, or a signal, ends the replay there: the
+        // session made no save at that moment, and plays no further frame.
+        if (replayClosedByWatcher()) {
+            game.running = false;
+            return;
+        }
         keepGameOnClose();
         game.running = false;
     }
@@ -52,6 +58,7 @@ int runMainLoop() {
         runFrame();
         finishFrame();
     }
-    endSession();
-    return endProgram();
+    const int sessionStatus = endSession();
+    const int programStatus = endProgram();
+    return sessionStatus != 0 ? sessionStatus : programStatus;
 }

@@ -181,10 +181,12 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
     const std::string path = continuePath();
     const std::string temporary = path + ".new";
     const std::string text = formatContinueText(snapshot);
-    if (heldSave && !heldSave->writesToDisk) {
+    if (heldSave) {
+        // The replay's game follows the session's saves whatever the folder
+        // allows: a save that fails on disk here succeeded when it was played.
         heldSave->exists = true;
         heldSave->text = text;
-        return true;
+        if (!heldSave->writesToDisk) return true;
     }
 
     auto failed = [&](const char* step, int reason) {
@@ -206,10 +208,6 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
         // Whatever half-written copy there is must not be mistaken for a save.
         ops.remove(temporary.c_str());
         return failed(step, reason);
-    }
-    if (heldSave) {
-        heldSave->exists = true;
-        heldSave->text = text;
     }
     return true;
 }

@@ -18,6 +18,7 @@
 // question's included. Events are in the order they were taken. The reader
 // (recording_reader.h) takes a whole file at once; the writer
 // (recording_writer.h) writes it as the session goes.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ enum class RecordedSave { None, Unusable, Text };
 struct Recording {
     static constexpr const char* Magic = "grovetide-recording";
     static constexpr int Version = 1;
+    // What a session can produce: the game takes a few dozen events in a
+    // frame at most (SDL 1.2 queues 128), and a day of play with a restless
+    // analog stick stays below the lines. A file beyond either is refused
+    // before its events fill the memory.
+    static constexpr unsigned MaxEventsPerFrame = 512;
+    static constexpr size_t MaxLines = 4'000'000;
     int scale = 1, width = 320, height = 240;
     unsigned seed = 0;
     int startLevel = 0;  // 0: the session began at the title menu; else 1..60

@@ -1,8 +1,10 @@
 #include "replay/recording_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sstream>
 
 #include "game/level_setup.h"
@@ -181,6 +183,7 @@ bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
 bool readBody(LineReader& lines, Recording& rec, std::string& error) {
     std::string line;
     unsigned lastFrame = 0;
+    unsigned eventsInFrame = 0;  // events so far in the frame of the last event
     while (lines.next(line, error)) {
         if (!isPlainText(line)) {
             error = lines.lineName() + ": not a line of a recording (too long, or characters that are not text)";
@@ -218,6 +221,12 @@ bool readBody(LineReader& lines, Recording& rec, std::string& error) {
                     std::to_string(lastFrame) + " to " + std::to_string(MaxFrames) + ", 'at FRAME' or 'end FRAME'";
             return false;
         }
+        eventsInFrame = rec.events.empty() || rec.events.back().frame != frame ? 1 : eventsInFrame + 1;
+        if (eventsInFrame > Recording::MaxEventsPerFrame) {
+            error = lines.lineName() + ": more than " + std::to_string(Recording::MaxEventsPerFrame) +
+                    " events in frame " + std::to_string(frame) + ", more than the game ever takes in one frame";
+            return false;
+        }
         RecordedEvent recorded;
         recorded.frame = static_cast<unsigned>(frame);
         std::string reason;
@@ -242,12 +251,23 @@ bool parseRecording(const std::string& bytes, Recording& recording, std::string&
     Recording rec;
     LineReader lines(bytes);
     error.clear();
-    if (!readFirstLine(lines, error) || !readHeader(lines, rec, error) || !readBody(lines, rec, error)) return false;
+    if (!readFirstLine(lines, error) || !readHeader(lines, rec, error)) return false;
+    // Counted before any event is kept; the count also sizes the events at once.
+    const size_t lineCount = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (lineCount > Recording::MaxLines) {
+        error = std::to_string(lineCount) + " lines, more than any session writes (" +
+                std::to_string(Recording::MaxLines) + ")";
+        return false;
+    }
+    rec.events.reserve(lineCount);
+    if (!readBody(lines, rec, error)) return false;
     recording = std::move(rec);
     return true;
 }
 
-bool readRecordingFile(const std::string& path, Recording& recording, std::string& error) {
+namespace {
+
+bool readRecordingWithin(const std::string& path, Recording& recording, std::string& error) {
     std::string bytes;
     switch (readWholeFile(path, bytes, MaxFileSize)) {
         case FileRead::Ok: break;
@@ -267,4 +287,16 @@ bool readRecordingFile(const std::string& path, Recording& recording, std::strin
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool readRecordingFile(const std::string& path, Recording& recording, std::string& error) {
+    try {
+        return readRecordingWithin(path, recording, error);
+    } catch (const std::bad_alloc&) {
+        // Within the bounds, yet more than this machine can hold.
+        error = path + ": too large to read into the memory there is";
+        return false;
+    }
 }

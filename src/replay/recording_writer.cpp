@@ -17,9 +17,9 @@ RecordingWriter::~RecordingWriter() {
 
 bool RecordingWriter::open(const std::string& path, std::string& error) {
     path_ = path;
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = std::fopen(partPath(path).c_str(), "wb");
     if (!file_) {
-        error = "Couldn't create the recording " + path + ": " + std::strerror(errno);
+        error = "Couldn't create the recording " + partPath(path) + ": " + std::strerror(errno);
         return false;
     }
     return true;
@@ -76,7 +76,19 @@ void RecordingWriter::finish(unsigned framesDone) {
     if (!file_) return;
     put("end " + std::to_string(framesDone));
     flushNow();
-    if (std::fclose(file_) != 0 && !failed_)
-        std::fprintf(stderr, "Couldn't write the recording %s: %s\n", path_.c_str(), std::strerror(errno));
+    const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
+    const std::string part = partPath(path_);
+    if (!closed && !failed_)
+        std::fprintf(stderr, "Couldn't write the recording %s: %s\n", part.c_str(), std::strerror(errno));
+    else if (std::rename(part.c_str(), path_.c_str()) != 0)
+        std::fprintf(stderr, "Couldn't name the recording %s: %s; the session is in %s\n", path_.c_str(),
+                     std::strerror(errno), part.c_str());
+}
+
+void RecordingWriter::discard() {
+    if (!file_) return;
+    std::fclose(file_);
+    file_ = nullptr;
+    std::remove(partPath(path_).c_str());
 }

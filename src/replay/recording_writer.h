@@ -7,7 +7,9 @@
 
 // Writes a recording as the session goes: the header at once, each event as
 // it is taken, and everything out to the file at least once a second, so a
-// crash loses at most the last second.
+// crash loses at most the last second. The session goes to FILE.part, which
+// takes the recording's name when the session ends: a recording already
+// under that name stays whole until then, and after a crash.
 class RecordingWriter {
 public:
     RecordingWriter() = default;
@@ -17,14 +19,18 @@ public:
 
     // False with a message naming the file when it cannot be created.
     bool open(const std::string& path, std::string& error);
+    // Where the session is written until it ends.
+    static std::string partPath(const std::string& path) { return path + ".part"; }
     bool isOpen() const { return file_ != nullptr; }
     // Everything but the events and the end.
     void writeHeader(const Recording& header);
     void writeEvent(unsigned frame, const SDL_Event& event);
     // After every frame; framesDone frames are complete.
     void frameEnded(unsigned framesDone);
-    // The end line; the file is closed.
+    // The end line; the file is closed and takes the recording's name.
     void finish(unsigned framesDone);
+    // A session that never began: its file is closed and removed.
+    void discard();
 
 private:
     void put(const std::string& line);

@@ -47,6 +47,7 @@ bool recordingTake(SDL_Event& event) {
 
 bool replayTake(SDL_Event& event) {
     Session& s = session();
+    if (s.windowClosed) return false;
     // The window's own events are not the session's; only closing it is
     // heard, and ends the replay.
     SDL_Event own;
@@ -84,6 +85,13 @@ void keepStartSave(Recording& header) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Start-up ends the program by itself when the media cannot be loaded: a
+// recording of a session that never played a frame is no recording.
+void discardUnplayedRecording() {
+    Session& s = session();
+    if (s.frames == 0) s.writer.discard();
+}
+
 }  // namespace
 
 bool openSession(const SessionOptions& options) {
@@ -106,14 +114,10 @@ bool openSession(const SessionOptions& options) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
     } else if (!options.recordPath.empty()) {
+        // The file is created once start-up has checked the command line
+        // and the media set (beginSession).
         s.mode = Mode::Record;
         s.path = options.recordPath;
-        std::string error;
-        if (!s.writer.open(s.path, error)) {
-            std::fprintf(stderr, "grovetide: %s\n", error.c_str());
-            s.failed = true;
-            return false;
-        }
     }
     return true;
 }
@@ -145,6 +149,13 @@ bool beginSession() {
         const SessionOptions& options = s.options;
         rec.seed = options.seedGiven ? options.seed : clockTicks();
         if (s.mode == Mode::Record) {
+            std::string error;
+            if (!s.writer.open(s.path, error)) {
+                std::fprintf(stderr, "grovetide: %s\n", error.c_str());
+                s.failed = true;
+                return false;
+            }
+            std::atexit(discardUnplayedRecording);
             keepStartSave(rec);
             s.writer.writeHeader(rec);
             game.eventSource = recordingTake;
@@ -178,6 +189,8 @@ bool sessionPlayedOut() {
     return s.mode == Mode::Replay && s.frames >= s.recording.endFrame;
 }
 
+bool replayClosedByWatcher() { return session().windowClosed; }
+
 std::string sessionSummary() {
     const Session& s = session();
     const PlayState& play = game.play;
@@ -191,15 +204,17 @@ std::string sessionSummary() {
     return line;
 }
 
-void endSession() {
+int endSession() {
     Session& s = session();
     if (s.mode == Mode::Record) s.writer.finish(s.frames);
-    if (s.mode != Mode::Replay) return;
+    if (s.mode != Mode::Replay) return 0;
+    bool strayed = false;
     const size_t unplayed = s.recording.events.size() - s.nextEvent;
     if (s.windowClosed) {
         std::fprintf(stderr, "grovetide: %s: the window was closed at frame %u of %u\n", s.path.c_str(), s.frames,
                      s.recording.endFrame);
     } else if (s.lateEvents > 0 || unplayed > 0 || s.frames != s.recording.endFrame) {
+        strayed = true;
         std::fprintf(stderr,
                      "grovetide: %s: the game no longer plays this recording as it was recorded: %u of %u frames "
                      "played, %u events taken late, %zu never taken\n",
@@ -207,4 +222,5 @@ void endSession() {
     }
     std::printf("%s\n", sessionSummary().c_str());
     std::fflush(stdout);
+    return strayed ? ReplayStrayedStatus : 0;
 }

@@ -21,14 +21,14 @@ struct SessionOptions {
     bool seedGiven = false;  // else the clock's
 };
 
-// Before start-up: reads the recording to play, or creates the file to record
-// into. False, with a message naming the file, when that fails: the program
-// ends with status 2.
+// Before start-up: reads the recording to play. False, with a message naming
+// the file, when that fails: the program ends with status 2.
 bool openSession(const SessionOptions& options);
-// During start-up, once the configuration is read and before the window
-// opens: checks that a recording fits the media set, seeds the random
-// generator, keeps the continue file as it is now, and starts the recording.
-// False (with a message) when a recording was made for another screen.
+// During start-up, once the configuration is read: checks that a recording
+// fits the media set, seeds the random generator, keeps the continue file as
+// it is now, and starts the recording (nothing is written before this).
+// False (with a message) when a recording was made for another screen, or
+// the file to record into cannot be created.
 bool beginSession();
 // The scale a replayed recording was made at; 0 for any other session.
 int sessionRecordedScale();
@@ -49,9 +49,17 @@ unsigned sessionFrames();
 bool replayRunning();
 // A replay has played every frame of its recording.
 bool sessionPlayedOut();
+// The watcher closed a replay's window, or a signal asked the program to end
+// (SDL turns both into a quit): the replay ends there and writes nothing.
+bool replayClosedByWatcher();
+// The status a replay ends the program with when the game no longer plays
+// its recording as it was recorded (it stopped short, or took an event late
+// or never): its summary line describes another game.
+constexpr int ReplayStrayedStatus = 3;
 // After the last frame: the recording gets its end line, a replay prints its
-// summary on the standard output.
-void endSession();
+// summary on the standard output. Returns the status the program ends with:
+// ReplayStrayedStatus for a replay that strayed from its recording, else 0.
+int endSession();
 
 // One line about the game as it stands: frames, main state and sub-state,
 // level, score, lives, the hash of the play state and the hash of every

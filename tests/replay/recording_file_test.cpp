@@ -214,4 +214,52 @@ TEST(RecordingFile, RefusesDamageWithTheReasonAndTheLine) {
     }
 }
 
+// A hostile file within the size cap cannot make the replay hold more events
+// than a session produces: too many in one frame is refused with the line
+// where it went too far, too many lines in all before any event is kept.
+TEST(RecordingFile, BoundsTheEventsToWhatASessionTakes) {
+    const std::string head = "grovetide-recording 1\nscreen 1 320 240\nseed 7\nsave none\n";
+    const int headLines = 4;
+    // count "quit" events, perFrame in each frame from 0, then the end line.
+    auto flood = [&](size_t count, unsigned perFrame) {
+        std::string bytes = head;
+        bytes.reserve(head.size() + count * 12);
+        std::string line;
+        for (size_t i = 0; i < count; ++i) {
+            if (i % perFrame == 0) line = std::to_string(i / perFrame) + " quit\n";
+            bytes += line;
+        }
+        return bytes + "end " + std::to_string(count / perFrame + 1) + "\n";
+    };
+    const unsigned perFrame = Recording::MaxEventsPerFrame;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* refusal;  // nullptr: read
+    };
+    const std::string tooManyInOneFrame =
+        "line " + std::to_string(headLines + perFrame + 1) + ": more than " + std::to_string(perFrame) +
+        " events in frame 0";
+    const std::string tooManyInAll = std::to_string(headLines + Recording::MaxLines + 1) +
+                                     " lines, more than any session writes";
+    const Case cases[] = {
+        {"a full frame", flood(perFrame, perFrame), nullptr},
+        {"one more in a frame", flood(perFrame + 1, perFrame + 1), tooManyInOneFrame.c_str()},
+        {"full frames one after another", flood(3 * perFrame, perFrame), nullptr},
+        {"every frame full, more lines than a session", flood(Recording::MaxLines, perFrame), tooManyInAll.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording recording;
+        std::string error;
+        const bool read = parseRecording(c.bytes, recording, error);
+        if (!c.refusal) {
+            EXPECT_TRUE(read) << error;
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+    }
+}
+
 }  // namespace

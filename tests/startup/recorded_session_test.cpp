@@ -74,6 +74,26 @@ Script newGameWalkQuitAndExit() {
     return script;
 }
 
+// The same start and "Yes", then "Continue" into the game just saved, a walk,
+// "Yes" again (a second save), then "Exit".
+Script saveContinueSaveAndExit() {
+    Script script;
+    tap(script, 60, SDLK_RETURN);     // "New game"
+    tap(script, 100, SDLK_RETURN);    // "medium"
+    tap(script, 140, SDLK_RETURN);    // level 1
+    tap(script, 300, SDLK_RIGHT, 40); // walk right
+    tap(script, 380, SDLK_a);         // the quit question
+    tap(script, 400, SDLK_RETURN);    // "Yes"
+    tap(script, 460, SDLK_DOWN);
+    tap(script, 480, SDLK_RETURN);    // "Continue"
+    tap(script, 640, SDLK_LEFT, 30);  // walk back
+    tap(script, 700, SDLK_a);         // the quit question
+    tap(script, 720, SDLK_RETURN);    // "Yes"
+    for (int i = 0; i < 4; ++i) tap(script, 780 + 6 * i, SDLK_DOWN);
+    tap(script, 820, SDLK_RETURN);    // "Exit"
+    return script;
+}
+
 // Records the script as a player would, with the program's own start-up and
 // loop; returns the summary of how it ended.
 std::string recordSession(const ProgramFolder& folder, const fs::path& recording, const Script& script) {
@@ -105,6 +125,12 @@ std::string recordSession(const ProgramFolder& folder, const fs::path& recording
     return sessionSummary();
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(RecordedSession, PlaysBackExactlyAndSavesTheSameFile) {
@@ -113,6 +139,7 @@ TEST(RecordedSession, PlaysBackExactlyAndSavesTheSameFile) {
     const std::string live = recordSession(recorded, recording, newGameWalkQuitAndExit());
     const std::string save = recorded.read("cont.tll");
     ASSERT_FALSE(save.empty()) << "the quit question's Yes saved nothing";
+    EXPECT_FALSE(fs::exists(recording.string() + ".part")) << "the session did not take its recording's name";
 
     ProgramFolder replayed;
     const Outcome first = runGame(replayed.path(), "--replay '" + recording.string() + "' --fast");
@@ -126,6 +153,68 @@ TEST(RecordedSession, PlaysBackExactlyAndSavesTheSameFile) {
     const Outcome second = runGame(replayed.path(), "--replay '" + recording.string() + "' --fast");
     EXPECT_EQ(second.out, first.out);
     EXPECT_EQ(replayed.read("cont.tll"), save);
+}
+
+// Where the replay cannot save (a folder stands where the save is written
+// first), "Continue" still finds the session's save: the game a replay plays
+// does not depend on its folder.
+TEST(RecordedSession, PlaysTheSameGameWhereSavingFails) {
+    ProgramFolder recorded;
+    const fs::path recording = recorded.path() / "session.rec";
+    const std::string live = recordSession(recorded, recording, saveContinueSaveAndExit());
+
+    ProgramFolder unwritable;
+    fs::create_directory(unwritable.media() / "cont.tll.new");
+    const Outcome replay = runGame(unwritable.path(), "--replay '" + recording.string() + "' --fast");
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(firstLine(replay.out), live) << replay.err;
+    EXPECT_NE(replay.err.find("Couldn't save"), std::string::npos) << replay.err;
+}
+
+// A replay that strays from its recording (here the recorded close at frame 0
+// ends it long before its events and its end) still prints its summary, says
+// so, and ends with status 3 so that no script takes its line for the
+// recording's.
+TEST(RecordedSession, ARecordingTheGameNoLongerPlaysEndsWithStatusThree) {
+    ProgramFolder folder;
+    std::ofstream(folder.path() / "strays.rec", std::ios::binary)
+        << "grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart 1 easy\nsave none\n0 quit\n50 kd 13\nend 100\n";
+    const Outcome outcome = runGame(folder.path(), "--replay strays.rec --fast");
+    EXPECT_EQ(outcome.status, 3) << outcome.err;
+    EXPECT_NE(outcome.err.find("no longer plays this recording"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.out.find("frames 1 "), std::string::npos) << outcome.out;
+}
+
+// A session that never starts leaves a recording already under its name as
+// it was: the command line and the media set are checked before anything is
+// written.
+TEST(RecordedSession, AStartThatFailsLeavesTheRecordingWhole) {
+    const std::string precious = "a recording the player keeps\n";
+    struct Case {
+        const char* args;
+        bool withoutIndex;  // the media set lacks its archive index
+        int status;         // a refused command line gives 2; start-up ends by itself with 0
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--record precious.rec --scale 3", false, 2, "--scale 3"},
+        {"--scale 3 --record precious.rec", false, 2, "--scale 3"},
+        {"--record precious.rec --level 61", false, 2, "--level"},
+        {"--record precious.rec --fast", false, 2, "--fast"},
+        {"--record precious.rec --bogus", false, 2, "--bogus"},
+        {"--record precious.rec", true, 0, "gfx.def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        ProgramFolder folder;
+        if (c.withoutIndex) fs::remove(folder.media() / "gfx.def");
+        std::ofstream(folder.path() / "precious.rec", std::ios::binary) << precious;
+        const Outcome outcome = runGame(folder.path(), c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_NE(outcome.err.find(c.said), std::string::npos) << outcome.err;
+        EXPECT_EQ(readWholeFile(folder.path() / "precious.rec"), precious);
+        EXPECT_FALSE(fs::exists(folder.path() / "precious.rec.part")) << "a session that never began left its file";
+    }
 }
 
 TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
@@ -146,6 +235,8 @@ TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
         {"bad-event.rec", "grovetide-recording 1\nscreen 1 320 240\nseed 7\nsave none\n0 kd 99999\nend 3\n",
          "line 5"},
         {"other-screen.rec", "grovetide-recording 1\nscreen 2 640 480\nseed 7\nsave none\nend 3\n", "scale 2"},
+        {"flood.rec", good.substr(0, good.find("0 kd")) + repeated("0 quit\n", 513) + "end 1\n",
+         "more than 512 events in frame 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
