@@ -13,8 +13,9 @@ std::string continueFilePath();
 // A replay holds the save in memory: it begins as the one the recorded
 // session began with and follows every save the replay makes, so that
 // "Continue" finds what it found when the session was played, whatever lies
-// in the media folder and whether writing there succeeds. The saves are written to the folder as well, unless
-// the replay was asked to leave the folder alone.
+// in the media folder and whether writing there succeeds. The saves are
+// written to the folder as well, unless the replay was asked to leave the
+// folder alone.
 struct HeldSave {
     bool exists = false;
     std::string text;
