@@ -84,4 +84,41 @@ settle
 "$CLOSE_WINDOW" "$WINDOW"
 expect_exit 0
 
+# ---- files named on the command line: the player's folder ---------------
+# The launcher runs the game in the player's media folder's parent, yet a
+# relative --replay or --record path means the folder the command was run in,
+# as it does for build/grovetide.
+PLAYER_HOME="$HOME/.local/share/grovetide"
+mkdir -p "$WORK/runs"
+cp "$SOURCE/tests/replays/level-01-easy.rec" "$WORK/runs/"
+kept=$(sed -n 's/^level-01-easy\.rec //p' "$SOURCE/tests/replays/summaries.txt")
+for place in "$WORK/runs:level-01-easy.rec" "$WORK:runs/level-01-easy.rec" "$WORK/runs/sub:../level-01-easy.rec"; do
+    folder=${place%%:*} file=${place#*:}
+    mkdir -p "$folder"
+    line=$(cd "$folder" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$LAUNCHER" --replay "$file" --fast 2>"$WORK/replay.err") ||
+        fail "grovetide --replay $file --fast in $folder: $(cat "$WORK/replay.err")"
+    [ "$line" = "$kept" ] || fail "grovetide --replay $file --fast in $folder printed '$line', expected '$kept'"
+done
+log "kept run replayed by relative paths"
+
+# A session recorded by a relative name lands in the folder it was started in.
+start_game "$LAUNCHER" --scale "$SCALE" --record new.rec --level 1 --seed 5
+wait_file "$WORK/new.rec.part"
+# A second of play: the recording notes it ("at 25") when it flushes.
+limit=$(deadline)
+until grep -q '^at ' "$WORK/new.rec.part"; do
+    before "$limit" || fail "$WORK/new.rec.part shows no second of play"
+    sleep 0.2
+done
+"$CLOSE_WINDOW" "$WINDOW"
+expect_exit 0
+[ -f "$WORK/new.rec" ] || fail "--record new.rec wrote no $WORK/new.rec: $(ls "$WORK")"
+found=$(find "$PLAYER_HOME" -name 'new.rec*')
+[ -z "$found" ] || fail "--record new.rec wrote into the player's media folder: $found"
+tail -n 1 "$WORK/new.rec" | grep -q '^end [0-9]' || fail "new.rec does not end with its end line"
+line=$(cd "$WORK" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$LAUNCHER" --replay new.rec --fast 2>"$WORK/replay.err") ||
+    fail "grovetide --replay new.rec --fast: $(cat "$WORK/replay.err")"
+case $line in frames\ *) ;; *) fail "grovetide --replay new.rec --fast printed '$line'" ;; esac
+log "recorded by a relative name and played back: $line"
+
 log "passed"
