@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "game/game_context.h"
 #include "platform/error_text.h"
@@ -25,6 +26,25 @@ void useFallbackScreen(const char* path, const char* problem) {
     game.screenHeight = FallbackHeight;
 }
 
+bool holdsConfig(const std::string& dir) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(dir + "config.tll", ignored);
+}
+
+bool isFolder(const std::string& dir) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(dir, ignored);
+}
+
+// "media/" in the folder of the program's own file, whatever the working
+// folder and however the program was named; empty where that is unknown.
+std::string mediaDirBesideProgram() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || program.empty()) return "";
+    return program.parent_path().string() + "/media/";
+}
+
 }  // namespace
 
 std::string mediaDirOf(const char* programPath) {
@@ -45,8 +65,26 @@ bool useMediaSetDir(const std::string& dir) {
     return true;
 }
 
-bool deriveMediaDir(const char* programPath) {
-    const std::string dir = mediaDirOf(programPath);
+bool locateMediaDir(const char* programPath, std::string& dir, std::string& problem) {
+    const std::string inWorkingFolder = mediaDirOf(programPath);
+    const std::string besideProgram = mediaDirBesideProgram();
+    if (holdsConfig(inWorkingFolder)) {
+        dir = inWorkingFolder;
+    } else if (!besideProgram.empty() && holdsConfig(besideProgram)) {
+        dir = besideProgram;
+    } else if (isFolder(inWorkingFolder)) {
+        dir = inWorkingFolder;
+    } else {
+        const std::string first = inWorkingFolder == "media/" ? "./media/" : inWorkingFolder;
+        problem = "no media folder: " +
+                  (besideProgram.empty() ? first + " holds no config.tll"
+                                         : "neither " + first + " nor " + besideProgram + " holds config.tll");
+        return false;
+    }
+    return true;
+}
+
+bool useTopMediaDir(const std::string& dir) {
     if (!useMediaSetDir(dir)) {
         game.mediaDirString.clear();
         game.saveDirString.clear();

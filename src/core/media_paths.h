@@ -1,14 +1,21 @@
 #pragma once
 #include <string>
 
-// Media directory derived from the program path: everything up to and including
-// the last backslash, then "media/". Stored in game.mediaDirString and
-// game.mediaDir, and as the folder of the continue file (game.saveDirString).
-// Returns false (with a message on stderr, all left empty) when the result does
-// not fit the 255-character buffer form.
-bool deriveMediaDir(const char* programPath);
-// The media directory the rule above gives for a program path.
+// The media directory a program path gives: everything up to and including
+// the last backslash, then "media/" (so "media/" in the working folder for
+// any path written with forward slashes).
 std::string mediaDirOf(const char* programPath);
+// The media folder to play from: the one mediaDirOf gives when it holds a
+// config.tll, else the media/ folder beside the program's own file (as
+// build/grovetide run from the checkout finds build/media/), else the first
+// if it is a folder at all (its missing config.tll is reported as it is
+// read). False, with the reason in problem, when there is none.
+bool locateMediaDir(const char* programPath, std::string& dir, std::string& problem);
+// Plays from dir from now on, and keeps the continue file there: stored in
+// game.mediaDirString and game.mediaDir, and as game.saveDirString. Returns
+// false (with a message on stderr, all left empty) when dir does not fit the
+// 255-character buffer form.
+bool useTopMediaDir(const std::string& dir);
 // Loads from dir from now on (the continue file stays where it is). False,
 // with a message, when dir does not fit the 255-character buffer form.
 bool useMediaSetDir(const std::string& dir);

@@ -44,8 +44,12 @@ void exitToLauncher() {
 }
 
 bool initPlatform(const char* programPath) {
-    if (!deriveMediaDir(programPath)) return false;
-    std::string problem;
+    std::string mediaDir, problem;
+    if (!locateMediaDir(programPath, mediaDir, problem)) {
+        std::fprintf(stderr, "grovetide: %s\n", problem.c_str());
+        return false;
+    }
+    if (!useTopMediaDir(mediaDir)) return false;
     if (!chooseMediaSet(commandLine.scale, commandLine.fullscreen, problem)) {
         std::fprintf(stderr, "No media for scale %d: %s\n", commandLine.scale, problem.c_str());
         return false;
@@ -109,13 +113,23 @@ int runProgram(int argc, char** argv) {
         return 0;
     }
     if (!openSession(sessionOptionsOf(commandLine))) return 2;
+    const char* programPath = argc > 0 ? argv[0] : "";
+    std::string mediaDir;
+    if (!locateMediaDir(programPath, mediaDir, error)) {
+        // Without its media the game cannot start, and ends as it does when
+        // a media folder lacks its archive: said once, status 0, the
+        // console handed back to its launcher.
+        std::fprintf(stderr, "grovetide: %s\n", error.c_str());
+        exitToLauncher();
+        return 0;
+    }
     // A recording plays on the media set of the scale it was made at.
     const int recordedScale = sessionRecordedScale();
     if (recordedScale > 0) commandLine.scale = recordedScale;
     // A scale the installed media do not come in is as unusable as a misspelt one.
     MediaSet set;
     if (commandLine.scale != 0 &&
-        !findMediaSet(mediaDirOf(argc > 0 ? argv[0] : ""), commandLine.scale, set, error)) {
+        !findMediaSet(mediaDir, commandLine.scale, set, error)) {
         if (recordedScale > 0)
             std::fprintf(stderr, "grovetide: %s: recorded at scale %d, and there is no media for that scale (%s)\n",
                          commandLine.replayPath.c_str(), recordedScale, error.c_str());

@@ -26,7 +26,7 @@ TEST(MediaDir, ComesFromTheProgramPathUpToItsLastBackslash) {
     };
     for (const Case& c : cases) {
         resetGameContext();
-        ASSERT_TRUE(deriveMediaDir(c.program)) << c.program;
+        ASSERT_TRUE(useTopMediaDir(mediaDirOf(c.program))) << c.program;
         EXPECT_EQ(game.mediaDirString, c.media);
         EXPECT_STREQ(game.mediaDir, c.media);
     }
@@ -37,14 +37,14 @@ TEST(MediaDir, TooLongForItsBufferIsRefused) {
     std::string fits(248, 'a');
     fits += '\\';
     resetGameContext();
-    ASSERT_TRUE(deriveMediaDir((fits + "run.exe").c_str()));
+    ASSERT_TRUE(useTopMediaDir(mediaDirOf((fits + "run.exe").c_str())));
     EXPECT_EQ(std::string(game.mediaDir).size(), 255u);
 
     std::string tooLong(249, 'a');
     tooLong += '\\';
     resetGameContext();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(deriveMediaDir((tooLong + "run.exe").c_str()));
+    EXPECT_FALSE(useTopMediaDir(mediaDirOf((tooLong + "run.exe").c_str())));
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("longer than 255 characters"), std::string::npos) << message;
     EXPECT_STREQ(game.mediaDir, "");

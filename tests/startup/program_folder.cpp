@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "core/startup.h"
@@ -55,6 +56,24 @@ ProbeResult runProbe(const fs::path& folder, const std::string& test,
     }
     result.messages = testing_support::readWholeFile(log);
     return result;
+}
+
+fs::path builtProgram() { return fs::path(testing_support::buildFolder("GROVETIDE_BINARY_DIR")) / "grovetide"; }
+
+Outcome runGame(const fs::path& folder, const std::string& args, const fs::path& program) {
+    const fs::path errors = folder / "game.err";
+    const std::string command =
+        "cd '" + folder.string() + "' && '" + program.string() + "' " + args + " 2>'" + errors.string() + "'";
+    Outcome outcome;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char chunk[512];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.out.append(chunk, got);
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.err = testing_support::readWholeFile(errors);
+    return outcome;
 }
 
 bool startProgramHere() {

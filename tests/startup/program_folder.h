@@ -39,6 +39,21 @@ struct ProbeResult {
 ProbeResult runProbe(const std::filesystem::path& folder, const std::string& test,
                      const std::vector<std::pair<std::string, std::string>>& environment = {});
 
+// How a run of a game program ended: its exit status (-1 after a signal),
+// its standard output and its error stream.
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+// The build's game program, build/grovetide.
+std::filesystem::path builtProgram();
+
+// A game program (the build's unless told) started in folder with args, as
+// the shell splits them; its error stream is kept in folder/game.err.
+Outcome runGame(const std::filesystem::path& folder, const std::string& args,
+                const std::filesystem::path& program = builtProgram());
+
 // The program's own start-up, as main makes it in the working folder (up to
 // the sound question, which startGame() asks), with the frame wait skipped so
 // that the test drives the frames. False when the platform did not start.

@@ -4,9 +4,7 @@
 // leave a byte-identical continue file. Damaged recordings end the program
 // with status 2 and one message naming the file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -26,29 +24,6 @@ using namespace testing_support;
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-// The game program itself, started in folder with the given arguments.
-Outcome runGame(const fs::path& folder, const std::string& args) {
-    const char* binaries = std::getenv("GROVETIDE_BINARY_DIR");
-    const fs::path errors = folder / "game.err";
-    const std::string command = "cd '" + folder.string() + "' && '" + std::string(binaries ? binaries : ".") +
-                                "/grovetide' " + args + " 2>'" + errors.string() + "'";
-    Outcome outcome;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char chunk[512];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.out.append(chunk, got);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = readWholeFile(errors);
-    return outcome;
-}
 
 // Presses by the frame of the main loop they are queued after.
 using Script = std::multimap<int, std::pair<Uint8, SDLKey>>;
