@@ -96,11 +96,11 @@ bool useTopMediaDir(const std::string& dir) {
     return true;
 }
 
-bool readConfigFile(const char* path, ScreenConfig& out, std::string& problem) {
+ConfigRead readConfigFile(const char* path, ScreenConfig& out, std::string& problem) {
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
         problem = "cannot be opened";
-        return false;
+        return ConfigRead::Missing;
     }
     // Four white-space separated numbers: unused, scale, width, height.
     long long numbers[4] = {};
@@ -110,20 +110,21 @@ bool readConfigFile(const char* path, ScreenConfig& out, std::string& problem) {
     long long scale = numbers[1], width = numbers[2], height = numbers[3];
     if (count != 4) {
         problem = "expected four numbers (unused, scale, width, height)";
-        return false;
+        return ConfigRead::Unusable;
     }
     if (scale < 1 || scale > MaxScale) {
-        problem = "scale must be 1 to 8";
-        return false;
+        problem = "scale must be 1 to 8, not " + std::to_string(scale);
+        return ConfigRead::Unusable;
     }
     if (width < 1 || width > MaxScreenSide || height < 1 || height > MaxScreenSide) {
-        problem = "screen width and height must be 1 to 4096";
-        return false;
+        problem = "screen width and height must be 1 to 4096, not " + std::to_string(width) + " x " +
+                  std::to_string(height);
+        return ConfigRead::Unusable;
     }
     out.scale = static_cast<int>(scale);
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
-    return true;
+    return ConfigRead::Usable;
 }
 
 bool readConfig() {
@@ -134,7 +135,7 @@ bool readConfig() {
     }
     ScreenConfig config;
     std::string problem;
-    if (!readConfigFile(path, config, problem)) {
+    if (readConfigFile(path, config, problem) != ConfigRead::Usable) {
         useFallbackScreen(path, problem.c_str());
         return false;
     }

@@ -26,8 +26,10 @@ struct ScreenConfig {
     int width = 0;
     int height = 0;
 };
-// Reads and checks one "config.tll"; false with the reason in problem.
-bool readConfigFile(const char* path, ScreenConfig& out, std::string& problem);
+enum class ConfigRead { Usable, Missing, Unusable };
+// Reads and checks one "config.tll"; unless it is usable, what is wrong is in
+// problem ("cannot be opened" when it is missing).
+ConfigRead readConfigFile(const char* path, ScreenConfig& out, std::string& problem);
 // Reads "config.tll" from the media directory into scale and screen size.
 // A missing, short, malformed or unusable file gets one message and falls back
 // to scale 1 and 320x240; the result is false then.

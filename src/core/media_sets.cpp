@@ -1,5 +1,7 @@
 #include "core/media_sets.h"
 
+#include <cstdio>
+
 #include "core/media_paths.h"
 #include "game/game_context.h"
 #include "platform/video.h"
@@ -10,20 +12,34 @@ std::string subfolderOf(const std::string& baseDir, int scale) {
     return baseDir + "scale" + std::to_string(scale) + "/";
 }
 
-bool readSet(const std::string& dir, int expectedScale, MediaSet& out, std::string& problem) {
+enum class SetRead { Usable, Missing, Unusable, OtherScale };
+
+// One folder's config.tll; problem names the file and what is wrong with it.
+SetRead readSet(const std::string& dir, int expectedScale, MediaSet& out, std::string& problem) {
     const std::string path = dir + "config.tll";
     ScreenConfig config;
-    if (!readConfigFile(path.c_str(), config, problem)) {
-        problem = path + " " + problem;
-        return false;
+    std::string wrong;
+    switch (readConfigFile(path.c_str(), config, wrong)) {
+        case ConfigRead::Missing:
+            problem = path + " cannot be opened";
+            return SetRead::Missing;
+        case ConfigRead::Unusable:
+            problem = path + ": " + wrong;
+            return SetRead::Unusable;
+        case ConfigRead::Usable:
+            break;
     }
     if (expectedScale != 0 && config.scale != expectedScale) {
         problem = path + " is for scale " + std::to_string(config.scale);
-        return false;
+        return SetRead::OtherScale;
     }
     out = MediaSet{config.scale, config.width, config.height, dir};
-    return true;
+    return SetRead::Usable;
 }
+
+// The top folder's config.tll belongs there whatever the scale; a folder of
+// another scale may well not be there at all.
+bool amiss(SetRead read) { return read == SetRead::Missing || read == SetRead::Unusable; }
 
 bool fits(const MediaSet& set, int width, int height, bool fullscreen) {
     // Whole pixels of 90%, rounded down.
@@ -31,24 +47,49 @@ bool fits(const MediaSet& set, int width, int height, bool fullscreen) {
     return set.width * 10LL <= width * room && set.height * 10LL <= height * room;
 }
 
-}  // namespace
-
-std::vector<MediaSet> findMediaSets(const std::string& baseDir) {
-    std::vector<MediaSet> sets;
-    std::string ignored;
-    MediaSet set;
-    if (readSet(baseDir, 0, set, ignored)) sets.push_back(set);
-    for (int scale = 1; scale <= LargestWindowScale; ++scale) {
-        if (!sets.empty() && sets.front().scale == scale) continue;
-        if (readSet(subfolderOf(baseDir, scale), scale, set, ignored)) sets.push_back(set);
-    }
-    return sets;
+void tellLeftOut(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "%s; that set is left out\n", problem.c_str());
 }
 
-bool findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem) {
-    std::string topProblem;
-    if (readSet(baseDir, scale, out, topProblem)) return true;
-    return readSet(subfolderOf(baseDir, scale), scale, out, problem);
+}  // namespace
+
+MediaSearch findMediaSets(const std::string& baseDir) {
+    MediaSearch found;
+    MediaSet set;
+    std::string problem;
+    int topScale = 0;
+    const SetRead top = readSet(baseDir, 0, set, problem);
+    if (top == SetRead::Usable) {
+        found.sets.push_back(set);
+        topScale = set.scale;
+    } else {
+        found.topProblem = problem;
+    }
+    for (int scale = 1; scale <= LargestWindowScale; ++scale) {
+        if (scale == topScale) continue;
+        const SetRead read = readSet(subfolderOf(baseDir, scale), scale, set, problem);
+        if (read == SetRead::Usable) found.sets.push_back(set);
+        else if (read != SetRead::Missing) found.unusable.push_back(problem);
+    }
+    return found;
+}
+
+bool findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem,
+                  std::vector<std::string>* leftOut) {
+    std::string topProblem, ownProblem;
+    const SetRead top = readSet(baseDir, scale, out, topProblem);
+    if (top == SetRead::Usable) return true;
+    const SetRead own = readSet(subfolderOf(baseDir, scale), scale, out, ownProblem);
+    if (own == SetRead::Usable) {
+        if (amiss(top) && leftOut) leftOut->push_back(topProblem);
+        return true;
+    }
+    // A damaged top folder is what stands in the way; the folder of the
+    // scale is named only when it is there and unusable too.
+    if (!amiss(top)) problem = ownProblem;
+    else if (own == SetRead::Missing) problem = topProblem;
+    else problem = topProblem + "; " + ownProblem;
+    return false;
 }
 
 size_t pickMediaSet(const std::vector<MediaSet>& sets, int desktopWidth, int desktopHeight, bool fullscreen) {
@@ -70,13 +111,24 @@ bool chooseMediaSet(int requestedScale, bool fullscreen, std::string& problem) {
     const std::string baseDir = game.mediaDirString;
     if (requestedScale != 0) {
         MediaSet set;
-        if (!findMediaSet(baseDir, requestedScale, set, problem)) return false;
+        std::vector<std::string> leftOut;
+        if (!findMediaSet(baseDir, requestedScale, set, problem, &leftOut)) return false;
+        tellLeftOut(leftOut);
         return useMediaSetDir(set.dir);
     }
-    const std::vector<MediaSet> sets = findMediaSets(baseDir);
-    // One set (the handheld's): its config.tll decides, whatever the screen.
-    if (sets.size() < 2) return true;
+    const MediaSearch search = findMediaSets(baseDir);
+    if (search.sets.empty()) {
+        // The top folder is played as it is, and reading its config.tll
+        // tells what is wrong with it (readConfig).
+        tellLeftOut(search.unusable);
+        return true;
+    }
+    if (!search.topProblem.empty()) tellLeftOut({search.topProblem});
+    tellLeftOut(search.unusable);
+    // One set (the handheld's, or all a damaged desktop set has left): its
+    // config.tll decides, whatever the screen.
+    if (search.sets.size() == 1) return useMediaSetDir(search.sets.front().dir);
     int width = 0, height = 0;
     desktopSize(width, height);
-    return useMediaSetDir(sets[pickMediaSet(sets, width, height, fullscreen)].dir);
+    return useMediaSetDir(search.sets[pickMediaSet(search.sets, width, height, fullscreen)].dir);
 }

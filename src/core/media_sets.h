@@ -15,13 +15,25 @@ struct MediaSet {
 
 constexpr int LargestWindowScale = 3;
 
-// The usable sets under baseDir: baseDir itself, then baseDir + "scaleN/" for
-// N = 1..3, each with a config.tll that reads well and (for the subfolders)
-// names the folder's scale; one set per scale, the top one first.
-std::vector<MediaSet> findMediaSets(const std::string& baseDir);
+// What a look under a media folder found. Each problem names a config.tll
+// that was read and cannot be used, and what is wrong with it.
+struct MediaSearch {
+    std::vector<MediaSet> sets;          // the usable ones, the top one first
+    std::string topProblem;              // the top folder's, if its set is unusable
+    std::vector<std::string> unusable;   // the scale folders' (a missing one is none)
+};
 
-// The set of a scale under baseDir; false with the reason in problem.
-bool findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem);
+// The sets under baseDir: baseDir itself, then baseDir + "scaleN/" for
+// N = 1..3, each with a config.tll that reads well and (for the subfolders)
+// names the folder's scale; one set per scale.
+MediaSearch findMediaSets(const std::string& baseDir);
+
+// The set of a scale under baseDir; false with the reason in problem, which
+// names the config.tll that stands in the way (a damaged top one rather than
+// a scale folder that was never there). leftOut, if given, gets the top
+// folder's problem when the set is found in the scale's folder instead.
+bool findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem,
+                  std::vector<std::string>* leftOut = nullptr);
 
 // The set whose window suits a desktop of desktopWidth x desktopHeight: the
 // largest that fits inside 90% of it, leaving room for the window's frame and
@@ -31,6 +43,8 @@ size_t pickMediaSet(const std::vector<MediaSet>& sets, int desktopWidth, int des
 
 // Points the game's media directory at the set to play: the one of
 // requestedScale, or with 0 the one that suits the desktop when there is a
-// choice. The continue file stays in the top folder. False, with the reason
-// in problem, when the requested scale has no set.
+// choice. Every unusable config.tll read on the way is named on stderr with
+// what is wrong, and the choice goes on from the usable sets. The continue
+// file stays in the top folder. False, with the reason in problem, when the
+// requested scale has no set.
 bool chooseMediaSet(int requestedScale, bool fullscreen, std::string& problem);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/media_paths.h"
 #include "core/media_sets.h"
 #include "game/game_context.h"
 #include "support/test_support.h"
@@ -55,7 +56,7 @@ TEST(MediaSets, AreFoundBesideTheTopSetAndTheContinueFileStaysOnTop) {
     writeSet(base, "scale1", "0 1 320 240");  // the top set is scale 1 already
     writeSet(base, "scale2", "0 2 640 480");
     writeSet(base, "scale3", "0 2 640 480");  // mislabelled: not a scale 3 set
-    const std::vector<MediaSet> sets = findMediaSets(base.dir());
+    const std::vector<MediaSet> sets = findMediaSets(base.dir()).sets;
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0].dir, base.dir());
     EXPECT_EQ(sets[1].dir, base.dir() + "scale2/");
@@ -85,4 +86,73 @@ TEST(MediaSets, TheHandheldsOneSetIsPlayedWhateverTheScreen) {
     EXPECT_STREQ(game.mediaDir, base.dir().c_str());
     EXPECT_FALSE(chooseMediaSet(2, false, problem));
     EXPECT_NE(problem.find("scale2/config.tll cannot be opened"), std::string::npos) << problem;
+}
+
+// A config.tll the game reads and cannot use is named with what is wrong,
+// once, whichever way the set is chosen; the choice goes on from the usable
+// sets, and names no folder that was never there.
+TEST(MediaSets, AnUnusableConfigIsNamedEveryTimeAndTheChoiceGoesOn) {
+    const std::string junk = "x -3 999999 -1";
+    const struct Case {
+        const char* name;
+        const char* top;     // config.tll of the top folder; nullptr: none
+        const char* scale2;  // of scale2/ (nullptr: no such folder)
+        const char* scale3;
+        int requested;
+        bool found;
+        const char* played;  // the folder played, under the base
+        const char* said;    // what is named: on stderr, or in problem when not found
+        const char* unsaid;  // what must not be named
+    } cases[] = {
+        {"damaged top, the desktop's choice", junk.c_str(), "0 2 640 480", "0 3 960 720", 0, true, "scale2/",
+         "config.tll: expected four numbers", "scale1"},
+        {"damaged top, --scale 2", junk.c_str(), "0 2 640 480", "0 3 960 720", 2, true, "scale2/",
+         "config.tll: expected four numbers", "scale1"},
+        {"damaged top, --scale 1 with no scale1/", junk.c_str(), "0 2 640 480", "0 3 960 720", 1, false, "",
+         "config.tll: expected four numbers", "scale1"},
+        {"top without config.tll", nullptr, "0 2 640 480", "0 3 960 720", 0, true, "scale2/",
+         "config.tll cannot be opened", "scale1"},
+        {"damaged scale2/", "0 1 320 240", "0 2 640", "0 3 960 720", 0, true, "",
+         "scale2/config.tll: expected four numbers", "scale1"},
+        {"scale2/ of another scale", "0 1 320 240", "0 3 960 720", "0 3 960 720", 2, false, "",
+         "scale2/config.tll is for scale 3", "scale1"},
+        {"out of range", "0 1 320 240", "0 9 640 480", nullptr, 0, true, "",
+         "scale2/config.tll: scale must be 1 to 8, not 9", "scale1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir base;
+        if (c.top) writeSet(base, ".", c.top);
+        if (c.scale2) writeSet(base, "scale2", c.scale2);
+        if (c.scale3) writeSet(base, "scale3", c.scale3);
+        resetGameContext();
+        testing_support::useMediaDir(base.dir());
+        std::string problem;
+        testing::internal::CaptureStderr();
+        const bool found = chooseMediaSet(c.requested, false, problem);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(found, c.found) << problem;
+        const std::string& named = found ? said : problem;
+        const std::string::size_type at = named.find(base.dir() + c.said);
+        EXPECT_NE(at, std::string::npos) << named;
+        EXPECT_EQ(named.find(base.dir() + c.said, at + 1), std::string::npos) << "named twice: " << named;
+        EXPECT_EQ(named.find(c.unsaid), std::string::npos) << named;
+        if (found) {
+            EXPECT_STREQ(game.mediaDir, (base.dir() + c.played).c_str());
+        }
+    }
+
+    // With no usable set at all the top folder is played as it is, and
+    // reading its config.tll names it, once, as the handheld's always did.
+    TempDir base;
+    writeSet(base, ".", junk);
+    resetGameContext();
+    testing_support::useMediaDir(base.dir());
+    std::string problem;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(chooseMediaSet(0, false, problem));
+    readConfig();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, base.dir() + "config.tll: expected four numbers (unused, scale, width, height); using scale 1 and "
+                                 "320x240\n");
 }

@@ -2,6 +2,9 @@
 // scale (as on the handheld), any other scale is an unusable argument.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/startup.h"
 #include "program_folder.h"
 
@@ -22,4 +25,37 @@ TEST(ScaleArgument, AScaleTheMediaDoNotComeInGetsTheUsageAndStatus2) {
               std::string::npos)
         << message;
     EXPECT_NE(message.find("usage: grovetide"), std::string::npos) << message;
+}
+
+// A desktop's three sets with the top one's config.tll damaged: the program
+// names that file and what is wrong, once, and plays a usable set; asked for
+// the damaged set's own scale, it names that file, not a scale folder that
+// was never meant to be there.
+TEST(ScaleArgument, ADamagedTopConfigIsNamedAndTheOtherSetsStillPlay) {
+    namespace fs = std::filesystem;
+    ProgramFolder folder;  // the top set, at scale 1
+    for (const char* scale : {"scale2", "scale3"})
+        fs::copy(fs::path(testing_support::generatedMediaDir()) / scale, folder.media() / scale,
+                 fs::copy_options::recursive);
+    folder.write("config.tll", "x -3 999999 -1");
+    std::ofstream(folder.path() / "at-scale-2.rec") << "grovetide-recording 1\nscreen 2 640 480\nseed 7\nsave none\nend 30\n";
+    const std::string named = "media/config.tll: expected four numbers (unused, scale, width, height)";
+    const struct Case {
+        const char* args;
+        int status;
+        const char* out;
+    } cases[] = {
+        {"--scale 1", 2, ""},
+        {"--replay at-scale-2.rec --fast", 0, "frames 30 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome outcome = runGame(folder.path(), c.args);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        EXPECT_EQ(outcome.out.rfind(c.out, 0), 0u) << outcome.out;
+        const std::string::size_type at = outcome.err.find(named);
+        EXPECT_NE(at, std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.find(named, at + 1), std::string::npos) << "named twice: " << outcome.err;
+        EXPECT_EQ(outcome.err.find("scale1"), std::string::npos) << outcome.err;
+    }
 }
