@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/main_loop.h"
-
 #include "gameplay_fixture.h"
 
 namespace gameplay_test {
