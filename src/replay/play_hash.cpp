@@ -1,10 +1,10 @@
 #include "replay/play_hash.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "game/game_context.h"
+#include "platform/random.h"
 #include "platform/volume_control.h"
 
 namespace {
@@ -272,7 +272,7 @@ uint64_t playStateHash() {
     addFade(h, game.fader);
     addPlay(h, game.play);
     // Where the random generator stands: a draw more or less anywhere shows.
-    h.addInt(std::rand());
+    h.addInt(nextRandom());
     return h.value();
 }
 
