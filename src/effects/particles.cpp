@@ -1,25 +1,23 @@
 #include "effects/particles.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
+#include "effects/whole_degrees.h"
+#include "platform/random.h"
 #include "platform/sprite.h"
 
 namespace {
 
-constexpr float degreesToRadians = 0.017453292f;
-
-// rand() modulo n. The draw is made even for an empty range so that the
-// sequence of random numbers never depends on the configuration's mistakes;
+// A random number modulo n. The draw is made even for an empty range so that
+// the sequence of random numbers never depends on the configuration's mistakes;
 // an empty range then means "no offset" instead of a division by zero.
 int randomBelow(int n) {
-    const int r = std::rand();
+    const int r = nextRandom();
     return n != 0 ? r % n : 0;
 }
 
 // A uniform fraction in [0, 1) with four decimal places.
-double randomUnit() { return (std::rand() % 10000) / 10000.0; }
+double randomUnit() { return (nextRandom() % 10000) / 10000.0; }
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void ParticleEmitter::reset() {
     spreadY = 0;
 }
 
-// The order of the rand() calls below is part of the behaviour: a given seed
+// The order of the random draws below is part of the behaviour: a given seed
 // must always give the same effect.
 void ParticleEmitter::emitOne() {
     Particle p;
@@ -76,9 +74,9 @@ void ParticleEmitter::emitOne() {
                 directionSpread / 2;
     else if (directionSpread != 0)
         angle = direction + randomBelow(directionSpread) - directionSpread / 2;
-    const float radians = static_cast<float>(angle) * degreesToRadians;
-    p.dirX = std::sin(radians);
-    p.dirY = std::cos(radians);
+    const UnitDirection heading = directionOfDegrees(angle);
+    p.dirX = heading.x;
+    p.dirY = heading.y;
 
     if (lifetimeSpread != 0)
         p.life = lifetime + randomBelow(lifetimeSpread) - lifetimeSpread / 2;
@@ -131,7 +129,7 @@ void ParticleEmitter::step(bool clearOnly) {
     if (age == startFrame) emitBurst();
 
     if (age >= startFrame && (age < stopFrame || stopFrame == -1)) {
-        const int r = std::rand() % 10000;
+        const int r = nextRandom() % 10000;
         accumulator += rate + rateSpread * static_cast<float>(r) / 10000;
         // Only whole particles leave; the fraction is dropped so that the
         // emission rhythm restarts after every emission.

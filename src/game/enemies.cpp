@@ -3,13 +3,13 @@
 // when the player shares a row or a column, and the hit test.
 #include "game/enemies.h"
 
-#include <cstdlib>
 
 #include "game/game_context.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"
 #include "game/play_sequence.h"
 #include "game/shared_helpers.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string chooseDirection(int i, int k) {
 
     std::string result;
     bool chased = false;
-    if (play.chaseChance[k] > 1 && std::rand() % 10 < play.chaseChance[k]) {
+    if (play.chaseChance[k] > 1 && nextRandom() % 10 < play.chaseChance[k]) {
         // Only the first tile towards the player is looked at: the enemy
         // charges even if a wall stands further along the line.
         if (c == pc && r > pr && canMove(c, r, "up")) { result = "up"; chased = true; }
@@ -64,7 +64,7 @@ std::string chooseDirection(int i, int k) {
         // but still leaves a dead end.
         int refusals = 0;
         for (;;) {
-            const char* d = WalkingDirections[std::rand() % 4]->name;
+            const char* d = WalkingDirections[nextRandom() % 4]->name;
             const bool free = canMove(c, r, d);
             if (enemy.dir == opposite(d) && refusals <= 2) {
                 refusals += 1;

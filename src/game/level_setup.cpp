@@ -1,5 +1,4 @@
 // Turning a stored level into the live maze at the start of every level.
-#include <cstdlib>
 #include <string>
 
 #include "effects/particles.h"
@@ -8,6 +7,7 @@
 #include "game/level_start.h"
 #include "game/maze_rules.h"
 #include "game/shared_helpers.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void setupLevel() {
     putLevelStart(level, play);
     // One random look per cell, in column order, whatever the cell holds.
     for (int col = 0; col < 16; ++col) {
-        for (int row = 0; row < 16; ++row) play.wallVariant[col][row] = (std::rand() % 4) * 16;
+        for (int row = 0; row < 16; ++row) play.wallVariant[col][row] = (nextRandom() % 4) * 16;
     }
 
     play.scorePopups.clear();

@@ -92,7 +92,8 @@ unsigned spriteLoadCount = 0;
 sprite::sprite(sprite&& other) noexcept
     : x(other.x), y(other.y), frameWidth(other.frameWidth), frameHeight(other.frameHeight),
       imageWidth(other.imageWidth), imageHeight(other.imageHeight),
-      surface(std::exchange(other.surface, nullptr)) {}
+      surface(std::exchange(other.surface, nullptr)), colourKeyed(other.colourKeyed),
+      perPixelAlpha(other.perPixelAlpha), givenAlpha(other.givenAlpha) {}
 
 sprite& sprite::operator=(sprite&& other) noexcept {
     if (this != &other) {
@@ -105,6 +106,9 @@ sprite& sprite::operator=(sprite&& other) noexcept {
         imageWidth = other.imageWidth;
         imageHeight = other.imageHeight;
         surface = std::exchange(other.surface, nullptr);
+        colourKeyed = other.colourKeyed;
+        perPixelAlpha = other.perPixelAlpha;
+        givenAlpha = other.givenAlpha;
     }
     return *this;
 }
@@ -122,7 +126,8 @@ int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int w
         std::fprintf(stderr, "Couldn't load %s: %s\n", fileName, SDL_GetError());
         return -1;
     }
-    if (colorKey == 1 && image->format->palette && image->pixels && image->w > 0 && image->h > 0) {
+    const bool keyed = colorKey == 1 && image->format->palette && image->pixels && image->w > 0 && image->h > 0;
+    if (keyed) {
         // The top-left pixel's palette index marks the transparent colour.
         SDL_SetColorKey(image, SDL_SRCCOLORKEY, *static_cast<Uint8*>(image->pixels));
     }
@@ -134,6 +139,9 @@ int sprite::Load(const char* mediaDir, const char* fileName, int colorKey, int w
         std::fprintf(stderr, "Couldn't convert image: %s\n", SDL_GetError());
         return -1;
     }
+    colourKeyed = keyed;
+    perPixelAlpha = withAlpha == 1;
+    givenAlpha = -1;
     imageWidth = surface->w;
     imageHeight = surface->h;
     frameWidth = static_cast<float>(imageWidth);
@@ -175,6 +183,7 @@ void sprite::BlitPart(int partX, int partY, int partWidth, int partHeight) {
 }
 
 void sprite::Alpha(int value) {
+    givenAlpha = value & 0xFF;
     if (!surface || SDL_SetAlpha(surface, SDL_SRCALPHA, static_cast<Uint8>(value & 0xFF)) < 0)
         std::fputs("Alpha error: sprite::Alpha(int value)", stderr);
 }

@@ -8,6 +8,13 @@ public:
     float frameWidth = 0, frameHeight = 0;
     int imageWidth = 0, imageHeight = 0;
     SDL_Surface* surface = nullptr;
+    // How the game asked the picture to blend, kept apart from the surface's
+    // own fields, which each SDL library fills in its own way: whether it
+    // took the top-left colour as transparent, whether it keeps per-pixel
+    // alpha, and the last alpha given by Alpha() (-1: none since loading).
+    bool colourKeyed = false;
+    bool perPixelAlpha = false;
+    int givenAlpha = -1;
 
     sprite() = default;
     sprite(const sprite&) = delete;

@@ -1,10 +1,10 @@
 #include "replay/play_hash.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "game/game_context.h"
+#include "platform/random.h"
 #include "platform/volume_control.h"
 
 namespace {
@@ -33,10 +33,10 @@ HASHED_RECORD(ParticleEmitter, 136, 120);
 HASHED_RECORD(EffectSlot, 144, 124);
 HASHED_RECORD(fade, 56, 56);
 HASHED_RECORD(InputState, 1056, 1056);
-HASHED_RECORD(sprite, 32, 28);
-HASHED_RECORD(BitmapFont, 4400, 4396);
+HASHED_RECORD(sprite, 40, 36);
+HASHED_RECORD(BitmapFont, 4408, 4404);
 HASHED_RECORD(PlatformState, 50664, 46536);
-HASHED_RECORD(GameContext, 80256, 75400);
+HASHED_RECORD(GameContext, 80520, 75664);
 #undef HASHED_RECORD
 
 constexpr uint64_t Multiplier = 0x9e3779b97f4a7c15ull;
@@ -59,14 +59,13 @@ void addSprite(WordHash& h, const sprite& s) {
     h.addFloat(s.frameHeight);
     h.addInt(s.imageWidth);
     h.addInt(s.imageHeight);
-    // How the picture blends: see-through by alpha or by colour key.
-    if (s.surface) {
-        h.addInt(s.surface->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY));
-        h.addInt(s.surface->format->alpha);
-        h.addInt(s.surface->format->colorkey);
-    } else {
-        h.addInt(-1);
-    }
+    // How the picture blends, as the game chose it; never the surface's own
+    // fields (its alpha, colour key and flags), which the SDL libraries fill
+    // in differently for the same picture.
+    h.addInt(s.surface != nullptr);
+    h.addInt(s.colourKeyed);
+    h.addInt(s.perPixelAlpha);
+    h.addInt(s.givenAlpha);
 }
 
 void addFont(WordHash& h, const BitmapFont& f) {
@@ -272,7 +271,7 @@ uint64_t playStateHash() {
     addFade(h, game.fader);
     addPlay(h, game.play);
     // Where the random generator stands: a draw more or less anywhere shows.
-    h.addInt(std::rand());
+    h.addInt(nextRandom());
     return h.value();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/event_source.h"
 #include "platform/frame_timer.h"
+#include "platform/random.h"
 #include "platform/text_reader.h"
 #include "replay/play_hash.h"
 #include "replay/recording_reader.h"
@@ -161,7 +162,7 @@ bool beginSession() {
             game.eventSource = recordingTake;
         }
     }
-    std::srand(rec.seed);
+    seedRandom(rec.seed);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "core/startup.h"
 #include "game/game_context.h"
 #include "game/statistics.h"
+#include "platform/random.h"
 #include "platform/video.h"
 #include "startup/program_folder.h"
 
@@ -203,11 +204,11 @@ TEST_F(WindowFrames, MenusPlayAndStatisticsReachTheWindowExactly) {
     const char* level = "played level";
     frames(150, level);
     ASSERT_EQ(game.state, "gra");
-    std::srand(3);
+    seedRandom(3);
     static const SDLKey Walk[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
     for (int step = 0; step < 60 && !HasFatalFailure(); ++step) {
         game.play.lives = 9;
-        press(Walk[std::rand() % 4], 4 + std::rand() % 8, level);
+        press(Walk[nextRandom() % 4], 4 + nextRandom() % 8, level);
     }
 
     const char* stats = "statistics";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "effects/particles.h"
 #include "game/game_context.h"
 #include "instrumentation/allocation_counter.h"
+#include "platform/random.h"
 #include "support/test_support.h"
 
 using namespace particle_testing;
@@ -52,7 +52,7 @@ TEST_P(Presets, EmitAsMuchAsTheirTimingSaysAndThenEmpty) {
     resetGameContext();
     game.fps = 25;
     game.scale = 1;
-    std::srand(2024);
+    seedRandom(2024);
     ParticleEmitter e;
     c.apply(e);
 
@@ -94,7 +94,7 @@ TEST(Particles, StreamsFadeOutWithoutGoingBelowZero) {
     resetGameContext();
     game.fps = 25;
     game.scale = 1;
-    std::srand(99);
+    seedRandom(99);
     ParticleEmitter e;
     applyCountdownStreamPreset(e, 0, 0, "gora");
     EXPECT_EQ(e.fadeFrames, 8);
@@ -167,7 +167,7 @@ TEST(Particles, ReplayedEffectAllocatesNothing) {
     EffectSlot slot;
 
     auto run = [&]() {
-        std::srand(7);
+        seedRandom(7);
         applyEnemyAppearPreset(slot.emitter, 100, 100);
         for (int age = 0; age <= 100; ++age) {
             slot.emitter.step(false);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "effects/particles.h"
 #include "game/game_context.h"
 #include "instrumentation/allocation_counter.h"
+#include "platform/random.h"
 #include "support/test_support.h"
 
 using namespace particle_testing;
@@ -133,7 +133,7 @@ TEST(Particles, FourDirectionStepsGiveFourAngles) {
     e.directionSteps = 4;
     e.direction = 0;
     e.directionSpread = 360;
-    std::srand(3);
+    seedRandom(3);
     for (int i = 0; i < 200; ++i) e.emitOne();
     std::set<std::pair<int, int>> directions;
     for (const Particle& p : e.particles) directions.insert({std::lround(p.dirX), std::lround(p.dirY)});
@@ -205,7 +205,7 @@ TEST(Particles, LifeAndOpacitySpreadsStayInTheirRanges) {
     e.alphaSpread = 50;
     e.lifetime = 20;
     e.lifetimeSpread = 10;
-    std::srand(11);
+    seedRandom(11);
     for (int i = 0; i < 500; ++i) e.emitOne();
     std::set<int> alphas, lives;
     for (const Particle& p : e.particles) {
@@ -238,12 +238,12 @@ TEST(Particles, RandomNumbersAreDrawnInAFixedOrder) {
     e.frameCount = 4;
     e.randomFrame = true;
 
-    std::srand(1234);
+    seedRandom(1234);
     int r[8];
-    for (int& value : r) value = std::rand();
-    std::srand(1234);
+    for (int& value : r) value = nextRandom();
+    seedRandom(1234);
     e.emitOne();
-    EXPECT_EQ(std::rand(), r[7]) << "seven numbers drawn";
+    EXPECT_EQ(nextRandom(), r[7]) << "seven numbers drawn";
 
     const Particle& p = e.particles.at(0);
     EXPECT_EQ(p.x, 100 + r[0] % 7);
@@ -267,11 +267,11 @@ TEST(Particles, StepDrawsOneNumberForTheRateOnlyWhileEmitting) {
         e.startFrame = c.startFrame;
         e.stopFrame = c.stopFrame;
         e.rate = 0.5f;
-        std::srand(77);
-        int r[2] = {std::rand(), std::rand()};
-        std::srand(77);
+        seedRandom(77);
+        int r[2] = {nextRandom(), nextRandom()};
+        seedRandom(77);
         e.step(false);
-        EXPECT_EQ(std::rand(), r[c.numbersDrawn]) << c.startFrame << " " << c.stopFrame;
+        EXPECT_EQ(nextRandom(), r[c.numbersDrawn]) << c.startFrame << " " << c.stopFrame;
     }
 }
 
@@ -282,13 +282,13 @@ TEST(Particles, EmptyEmissionAreaEmitsAtTheOrigin) {
     e.reset();
     e.originX = 12;
     e.originY = 34;
-    std::srand(5);
-    std::rand();
-    std::rand();
-    const int third = std::rand();
-    std::srand(5);
+    seedRandom(5);
+    nextRandom();
+    nextRandom();
+    const int third = nextRandom();
+    seedRandom(5);
     e.emitOne();
-    EXPECT_EQ(std::rand(), third);
+    EXPECT_EQ(nextRandom(), third);
     EXPECT_EQ(e.particles.at(0).x, 12);
     EXPECT_EQ(e.particles.at(0).y, 34);
 }

@@ -2,12 +2,11 @@
 // picture drawn once more (a redraw, a test, a benchmark) changes nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "game/play_screen.h"
 #include "game/play_sequence.h"
 #include "game/statistics.h"
 #include "gameplay_fixture.h"
+#include "platform/random.h"
 #include "replay/play_hash.h"
 
 namespace gameplay_test {
@@ -18,7 +17,7 @@ class DrawingOnlyTest : public GameplayTest {};
 // Reading the random generator's position draws from it: the same seed each
 // time, so that only the rest of the state tells.
 uint64_t stateHash() {
-    std::srand(17);
+    seedRandom(17);
     return playStateHash();
 }
 

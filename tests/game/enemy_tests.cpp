@@ -1,10 +1,9 @@
 // Enemies: speeds, direction choices, chasing and hits.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "game/enemies.h"
 #include "gameplay_fixture.h"
+#include "platform/random.h"
 
 namespace gameplay_test {
 namespace {
@@ -68,7 +67,7 @@ TEST_F(EnemyTest, TurningAtAJunctionDropsTheOvershoot) {
         }));
         game.play.enemySpeed[0] = 1.5f;
         game.play.chaseChance[0] = 1;
-        std::srand(seed);
+        seedRandom(seed);
         moveEnemies();
         for (int frame = 0; frame < 11; ++frame) moveEnemies();
         ASSERT_EQ(enemy().col, 2);
@@ -90,7 +89,7 @@ std::string expectedChoice(const std::string& current, const bool free[4]) {
     const char* names[4] = {"left", "right", "up", "down"};
     int refusals = 0;
     for (;;) {
-        const int d = std::rand() % 4;
+        const int d = nextRandom() % 4;
         if (current == opposite(names[d]) && refusals <= 2) {
             ++refusals;
             continue;
@@ -110,7 +109,7 @@ TEST_F(EnemyTest, TurningBackIsRefusedThreeTimes) {
     game.play.chaseChance[0] = 1;
     enemy().dir = "up";
     for (unsigned seed = 1; seed < 50; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         EXPECT_EQ(chooseDirection(0, 0), "down");
     }
     // In a corner the reversal competes with a free turn.
@@ -122,9 +121,9 @@ TEST_F(EnemyTest, TurningBackIsRefusedThreeTimes) {
     int reversals = 0;
     for (unsigned seed = 1; seed < 300; ++seed) {
         enemy().dir = "down";
-        std::srand(seed);
+        seedRandom(seed);
         const std::string expected = expectedChoice("down", free);
-        std::srand(seed);
+        seedRandom(seed);
         const std::string chosen = chooseDirection(0, 0);
         EXPECT_EQ(chosen, expected) << seed;
         reversals += chosen == "up";
@@ -174,7 +173,7 @@ TEST_F(EnemyTest, ChaseLooksOnlyAtTheFirstTileTowardsThePlayer) {
     enemy().col = 8;
     enemy().row = 5;
     for (unsigned seed = 1; seed < 30; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         enemy().dir = "none";
         EXPECT_NE(chooseDirection(0, 0), "up");
     }
@@ -189,7 +188,7 @@ TEST_F(EnemyTest, KindsWithChanceOneNeverChase) {
     game.play.chaseChance[0] = 1;
     int ups = 0;
     for (unsigned seed = 1; seed < 400; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         enemy().dir = "none";
         ups += chooseDirection(0, 0) == "up";
     }

@@ -1,10 +1,9 @@
 // Setting up a level from the store.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "game/level_setup.h"
 #include "gameplay_fixture.h"
+#include "platform/random.h"
 
 namespace gameplay_test {
 namespace {
@@ -51,12 +50,12 @@ TEST_F(LevelSetupTest, MusicFollowsTheLevelNumberModuloFive) {
 }
 
 TEST_F(LevelSetupTest, WallLooksTakeOneRandomNumberPerCellInColumnOrder) {
-    std::srand(1234);
+    seedRandom(1234);
     installLevel(levelFromPicture(SmallLevel));
-    std::srand(1234);
+    seedRandom(1234);
     for (int col = 0; col < 16; ++col) {
         for (int row = 0; row < 16; ++row) {
-            ASSERT_EQ(game.play.wallVariant[col][row], (std::rand() % 4) * 16) << col << "," << row;
+            ASSERT_EQ(game.play.wallVariant[col][row], (nextRandom() % 4) * 16) << col << "," << row;
         }
     }
     // The same level set up again looks different.

@@ -16,6 +16,7 @@
 #include "game/play_screen.h"
 #include "instrumentation/assets_loaded.h"
 #include "instrumentation/play_entry.h"
+#include "platform/random.h"
 #include "replay/play_hash.h"
 #include "support/test_support.h"
 
@@ -41,7 +42,7 @@ protected:
         frameTimerSkipWaits();
         instrumentation::loadAssetsAnsweringYes();
         setMazeCaching(caching);
-        std::srand(1234);
+        seedRandom(1234);
         instrumentation::enterPlay(2);
         game.play.bonusLifeCounter = 0;
         static const SDLKey Keys[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
