@@ -27,8 +27,6 @@
 namespace {
 
 constexpr const char* FileName = "cont.tll";
-// A real file is under two kilobytes; anything far larger is not ours.
-constexpr size_t MaxFileSize = 64 * 1024;
 // Words are read into a 250-byte buffer.
 constexpr size_t MaxWordLength = 249;
 
@@ -268,7 +266,7 @@ bool continueFileExists() {
 bool loadContinueFile() {
     const std::string path = continuePath();
     std::string text;
-    const FileRead read = heldSave ? FileRead::Ok : readWholeFile(path, text, MaxFileSize);
+    const FileRead read = heldSave ? FileRead::Ok : readWholeFile(path, text, MaxContinueFileSize);
     if (heldSave) text = heldSave->text;
     switch (read) {
         case FileRead::Ok: break;
@@ -276,7 +274,7 @@ bool loadContinueFile() {
             std::fprintf(stderr, "Couldn't open the continue file %s: %s\n", path.c_str(), std::strerror(errno));
             return false;
         case FileRead::TooLarge:
-            std::fprintf(stderr, "Ignoring the continue file %s: larger than %zu bytes\n", path.c_str(), MaxFileSize);
+            std::fprintf(stderr, "Ignoring the continue file %s: larger than %zu bytes\n", path.c_str(), MaxContinueFileSize);
             return false;
         case FileRead::Unreadable:
             std::fprintf(stderr, "Ignoring the continue file %s: it cannot be read\n", path.c_str());

@@ -9,6 +9,9 @@
 
 // Where the continue file lies.
 std::string continueFilePath();
+// A real file is under two kilobytes; anything far larger is not ours (nor
+// is it a save a recording can hold).
+constexpr size_t MaxContinueFileSize = 64 * 1024;
 
 // A replay holds the save in memory: it begins as the one the recorded
 // session began with and follows every save the replay makes, so that

@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 
+#include "game/continue_file.h"
 #include "game/level_setup.h"
 #include "game/skills.h"
 #include "platform/text_reader.h"
@@ -17,7 +18,6 @@ namespace {
 // A session of a day at 25 frames a second is far below these.
 constexpr unsigned MaxFrames = 100000000;
 constexpr size_t MaxFileSize = 256u * 1024 * 1024;
-constexpr size_t MaxSaveSize = 64 * 1024;
 constexpr size_t MaxLineLength = 200;
 constexpr int MaxScale = 8;
 constexpr int MaxScreenSide = 4096;
@@ -169,12 +169,12 @@ bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
         rec.save = RecordedSave::None;
     } else if (words.size() == 2 && words[1] == "unusable") {
         rec.save = RecordedSave::Unusable;
-    } else if (words.size() == 2 && parseUnsigned(words[1], MaxSaveSize, length)) {
+    } else if (words.size() == 2 && parseUnsigned(words[1], MaxContinueFileSize, length)) {
         rec.save = RecordedSave::Text;
         if (!lines.raw(static_cast<size_t>(length), rec.saveText, error)) return false;
     } else {
         error = lines.lineName() + ": expected 'save none', 'save unusable' or 'save LENGTH' with a length up to " +
-                std::to_string(MaxSaveSize);
+                std::to_string(MaxContinueFileSize);
         return false;
     }
     return true;

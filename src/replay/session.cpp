@@ -72,8 +72,7 @@ bool replayTake(SDL_Event& event) {
 void keepStartSave(Recording& header) {
     const std::string path = continueFilePath();
     std::string text;
-    constexpr size_t MaxSave = 64 * 1024;
-    switch (readWholeFile(path, text, MaxSave)) {
+    switch (readWholeFile(path, text, MaxContinueFileSize)) {
         case FileRead::Ok:
             header.save = RecordedSave::Text;
             header.saveText = text;
