@@ -5,6 +5,7 @@
 #include "frontend/menu.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
+#include "game/game_records.h"
 #include "game/screen_layout.h"
 #include "game/shared_helpers.h"
 
@@ -75,7 +76,7 @@ void startPage(void (*drawPage)(), const char* state) {
 // drawn again each waiting frame but not presented: the display keeps the
 // picture the fade ended on. The looping page sound, if any, ends as the
 // player leaves.
-void pageFrame(void (*drawPage)(), SoundEffect* loopingSound) {
+void pageFrame(void (*drawPage)(), SoundEffect* loopingSound, bool (*leave)() = nullptr) {
     if (game.subState == "przejscie_1") {
         game.fader.maluj();
         flip();
@@ -85,9 +86,14 @@ void pageFrame(void (*drawPage)(), SoundEffect* loopingSound) {
     drawPage();
     if (game.input.lastDown > 0 || game.input.pressed) {
         if (loopingSound) loopingSound->Halt(1);
+        if (leave && leave()) return;
         game.state = "init_intro";
     }
 }
+
+// A finished game may make the records, which then take the screen.
+bool leaveLostGame() { return gameRecordHooks.finished && gameRecordHooks.finished(false); }
+bool leaveWonGame() { return gameRecordHooks.finished && gameRecordHooks.finished(true); }
 
 }  // namespace
 
@@ -106,5 +112,5 @@ void startTheEnd() {
 }
 
 void howToPlayFrame() { pageFrame(drawRulesPage, nullptr); }
-void gameOverFrame() { pageFrame(drawGameOverPage, &game.sounds[SND_GAMEOVER]); }
-void theEndFrame() { pageFrame(drawTheEndPage, &game.sounds[SND_THE_END]); }
+void gameOverFrame() { pageFrame(drawGameOverPage, &game.sounds[SND_GAMEOVER], leaveLostGame); }
+void theEndFrame() { pageFrame(drawTheEndPage, &game.sounds[SND_THE_END], leaveWonGame); }
