@@ -15,7 +15,7 @@ namespace {
 const char* const rulesText =
     "Rules:  ---------  1- You have to collect all the fruits.  2- After collecting all the fruits, you go "
     "to the exit.  3- You must avoid the opponents.  4- Collecting fruits by the type gives more points  5- "
-    "After three rounds you get a bonus life";
+    "After three rounds you get a bonus life  6- Tab or Select shows the records";
 
 const char* const promptLines[] = {"Press any key or", "click on the screen", "to continue"};
 

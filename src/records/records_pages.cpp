@@ -161,17 +161,28 @@ void drawNameEntry() {
     text.variant = 0;
 }
 
-// Rank, name, score, level and date in columns fitted to the screen.
-void drawTableRow(BitmapFont& font, int row, const RecordEntry& e, int y) {
+// The right edges of the columns, in hundredths of the screen's width: rank,
+// then name (from its left edge), score, level and date.
+constexpr int RankRight = 11, NameLeft = 13, ScoreRight = 54, LevelRight = 68, DateRight = 98;
+constexpr int TableTop = 30, RowStep = 15, FirstRowY = 46;
+
+void drawColumns(BitmapFont& font, int y, const char* rank, const char* name, const char* score, const char* level,
+                 const char* date) {
     const int w = game.screenWidth;
     font.y = static_cast<float>(y);
+    font.DrawText(rank, 2, 0, w * RankRight / 100);
+    font.x = static_cast<float>(w * NameLeft / 100);
+    font.DrawText(name, 0, 0, 0);
+    font.DrawText(score, 2, 0, w * ScoreRight / 100);
+    font.DrawText(level, 2, 0, w * LevelRight / 100);
+    font.DrawText(date, 2, 0, w * DateRight / 100);
+}
+
+// Rank (a star when its game cannot be watched), name, score, level, date.
+void drawTableRow(BitmapFont& font, int row, const RecordEntry& e, int y) {
     const std::string rank = std::to_string(row + 1) + (page.watchable[row] ? "" : "*");
-    font.DrawText(rank.c_str(), 2, 0, w * 9 / 100);
-    font.x = static_cast<float>(w * 12 / 100);
-    font.DrawText(e.name.c_str(), 0, 0, 0);
-    font.DrawText(numberText(e.score), 2, 0, w * 56 / 100);
-    font.DrawText(levelText(e).c_str(), 2, 0, w * 71 / 100);
-    font.DrawText(e.date.c_str(), 2, 0, w * 98 / 100);
+    const std::string score = numberText(e.score);
+    drawColumns(font, y, rank.c_str(), e.name.c_str(), score.c_str(), levelText(e).c_str(), e.date.c_str());
 }
 
 void drawTablePage() {
@@ -183,7 +194,12 @@ void drawTablePage() {
     const std::string heading = std::string("Records: ") + skillName(page.skill);
     big.DrawText(heading.c_str(), 1, 0, 0);
     const std::vector<RecordEntry>& entries = page.table.skills[page.skill];
-    const int firstY = scaled(44), step = scaled(15);
+    const int firstY = scaled(FirstRowY), step = scaled(RowStep);
+    // A dark panel keeps the rows readable over the picture.
+    fillScreenRect(scaled(2), scaled(TableTop), game.screenWidth - scaled(4), scaled(FirstRowY - TableTop + 10 * RowStep),
+                   mapRgb(28, 52, 30));
+    text.variant = 0;
+    drawColumns(text, scaled(TableTop + 1), "", "name", "score", "level", "date");
     if (entries.empty()) {
         text.variant = 1;
         text.y = static_cast<float>(scaled(100));
@@ -201,9 +217,9 @@ void drawTablePage() {
         }
     }
     text.variant = 1;
-    text.y = static_cast<float>(scaled(200));
+    text.y = static_cast<float>(scaled(204));
     text.DrawText(page.problem.empty() ? "Return: watch  Left/Right: skill" : page.problem.c_str(), 1, 0, 0);
-    text.y = static_cast<float>(scaled(216));
+    text.y = static_cast<float>(scaled(220));
     text.DrawText("Escape, Tab or Select: back", 1, 0, 0);
     text.variant = 0;
 }
@@ -288,8 +304,8 @@ void readTableKeys() {
     else if (input.key(CODE_START) == 1 || input.key(CODE_A) == 1) { input.lock(); watchSelected(); }
     else if (input.clickX > 0 || input.clickY > 0) {
         // A click on a row watches it; anywhere else leaves.
-        const int row = (input.clickY - scaled(44)) / scaled(15);
-        const bool onRow = input.clickY >= scaled(44) && row >= 0 && row < count;
+        const int row = (input.clickY - scaled(FirstRowY)) / scaled(RowStep);
+        const bool onRow = input.clickY >= scaled(FirstRowY) && row >= 0 && row < count;
         input.clearClick();
         if (!onRow) {
             leaveTable();

@@ -268,4 +268,38 @@ TEST(Records, NamesAreEnteredWithKeysAndWithAPad) {
     EXPECT_EQ(table.lastName, "XEA7");
 }
 
+// Left alone, the title screen shows the tables and then a demo (a shipped
+// one, the player having no entries); a key brings the menu back at once,
+// with the entry that was highlighted, and the demo wrote nothing.
+TEST(Records, TheIdleTitleCyclesThroughTablesAndADemoAndAKeyBringsTheMenuBack) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    for (int i = 0; i < 2; ++i) {
+        player.tap(SDLK_DOWN);
+        player.frames(15);
+    }
+    ASSERT_EQ(game.menuChoice, 2);
+    player.frames(29 * 25);
+    EXPECT_TRUE(in("intro", "intro")) << "the cycle started before 30 seconds";
+    ASSERT_TRUE(player.until([] { return in("records_table"); }, 60));
+    ASSERT_TRUE(player.until([] { return watching(); }, 25 * 25)) << game.state;
+    player.frames(100);
+    ASSERT_TRUE(watching()) << "the demo ended early";
+    EXPECT_EQ(game.state, "gra");
+    player.tap(SDLK_x);
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 3));
+    EXPECT_EQ(game.menuChoice, 2);
+    EXPECT_FALSE(watching());
+    EXPECT_FALSE(fs::exists(folder.media() / "cont.tll"));
+    EXPECT_FALSE(fs::exists(folder.media() / "records.tll"));
+    EXPECT_TRUE(recordingsIn(folder.media()).empty());
+}
+
 }  // namespace
