@@ -163,7 +163,7 @@ void drawNameEntry() {
 
 // The right edges of the columns, in hundredths of the screen's width: rank,
 // then name (from its left edge), score, level and date.
-constexpr int RankRight = 11, NameLeft = 13, ScoreRight = 54, LevelRight = 68, DateRight = 98;
+constexpr int RankRight = 9, NameLeft = 12, ScoreRight = 49, LevelRight = 65, DateRight = 97;
 constexpr int TableTop = 30, RowStep = 15, FirstRowY = 46;
 
 void drawColumns(BitmapFont& font, int y, const char* rank, const char* name, const char* score, const char* level,
@@ -198,8 +198,10 @@ void drawTablePage() {
     // A dark panel keeps the rows readable over the picture.
     fillScreenRect(scaled(2), scaled(TableTop), game.screenWidth - scaled(4), scaled(FirstRowY - TableTop + 10 * RowStep),
                    mapRgb(28, 52, 30));
-    text.variant = 0;
-    drawColumns(text, scaled(TableTop + 1), "", "name", "score", "level", "date");
+    // The rows in the small font, so that five columns fit a 320-pixel screen.
+    BitmapFont& small = game.fonts.popup;
+    small.variant = 0;
+    drawColumns(small, scaled(TableTop + 1), "", "name", "score", "level", "date");
     if (entries.empty()) {
         text.variant = 1;
         text.y = static_cast<float>(scaled(100));
@@ -207,8 +209,8 @@ void drawTablePage() {
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         const int y = firstY + step * static_cast<int>(i);
-        text.variant = static_cast<int>(i) == page.marked ? 0 : 1;
-        drawTableRow(text, static_cast<int>(i), entries[i], y);
+        small.variant = static_cast<int>(i) == page.marked ? 0 : 1;
+        drawTableRow(small, static_cast<int>(i), entries[i], y);
         if (static_cast<int>(i) == page.selected) {
             sprite& cursor = game.sprites.player;
             cursor.x = 0;
