@@ -47,6 +47,7 @@ void runFrame() {
             return;
         }
         keepGameOnClose();
+        keepNameEntryOnClose();
         game.running = false;
     }
     dispatchStates();

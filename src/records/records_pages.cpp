@@ -355,6 +355,10 @@ void nameEntryFrame() {
     if (readNameKeys() || okClicked) finishNameEntry();
 }
 
+void keepNameEntryOnClose() {
+    if (game.state == "records_name") finishNameEntry();
+}
+
 void startRecordsTable(int skill, int marked, bool titleAsLeft) {
     page.skill = skill;
     page.marked = marked;

@@ -12,6 +12,9 @@ void recordsTableFrame();
 // level (RecordEntry::AllLevels when won), recorded in recordingPath (empty:
 // not recorded).
 void startNameEntry(int skill, int score, int level, const std::string& recordingPath);
+// Closing the window during the name entry keeps the entry, with the name as
+// it stands.
+void keepNameEntryOnClose();
 // The table of skill, with entry marked (-1: none) highlighted. Leaving it
 // goes to the title menu: afresh (after a game), or as it was left.
 void startRecordsTable(int skill, int marked, bool titleAsLeft);

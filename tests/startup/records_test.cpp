@@ -302,4 +302,28 @@ TEST(Records, TheIdleTitleCyclesThroughTablesAndADemoAndAKeyBringsTheMenuBack) {
     EXPECT_TRUE(recordingsIn(folder.media()).empty());
 }
 
+TEST(Records, ClosingTheWindowDuringTheNameEntryKeepsTheEntry) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    startNameEntry(2, 50, 4, "");
+    ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+    player.tap(SDLK_q);
+    player.frames(3);
+    pushQuit();
+    player.frame();
+    EXPECT_FALSE(game.running);
+    const RecordsTable table = loadRecords();
+    ASSERT_EQ(table.skills[2].size(), 1u);
+    EXPECT_EQ(table.skills[2][0].name, "Q");
+    EXPECT_EQ(table.skills[2][0].score, 50);
+    EXPECT_EQ(levelText(table.skills[2][0]), "4");
+}
+
 }  // namespace
