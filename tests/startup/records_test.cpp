@@ -16,6 +16,7 @@
 #include "program_folder.h"
 #include "records/records_pages.h"
 #include "records/watch.h"
+#include "replay/recording_reader.h"
 
 using namespace startup_test;
 using namespace testing_support;
@@ -324,6 +325,44 @@ TEST(Records, ClosingTheWindowDuringTheNameEntryKeepsTheEntry) {
     EXPECT_EQ(table.skills[2][0].name, "Q");
     EXPECT_EQ(table.skills[2][0].score, 50);
     EXPECT_EQ(levelText(table.skills[2][0]), "4");
+}
+
+// A game taken up by "Continue" counts like any other: its recording begins
+// in the save's game and plays back to the same score.
+TEST(Records, AContinuedGameEntersTheTableAndItsRecordingChecksOut) {
+    ProgramFolder folder;
+    {
+        WorkingFolder inside(folder.path());
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        startAGame(player);
+        player.frames(300);
+        player.tap(SDLK_a);  // the quit question, "Yes" highlighted
+        player.frames(18);
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << game.state;
+        ASSERT_TRUE(fs::exists(folder.media() / "cont.tll"));
+        player.tap(SDLK_DOWN);
+        player.frames(15);
+        player.tap(SDLK_RETURN);  // "Continue"
+        ASSERT_TRUE(player.until([] { return in("gra"); }, 100));
+        playUntilGameOver(player);
+        player.tap(SDLK_SPACE);
+        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+        const RecordsTable table = loadRecords();
+        ASSERT_EQ(table.skills[1].size(), 1u) << "the save's skill, medium";
+        Recording recording;
+        std::string error;
+        ASSERT_TRUE(readRecordingFile((folder.media() / table.skills[1][0].recording).string(), recording, error))
+            << error;
+        EXPECT_TRUE(recording.continues);
+        EXPECT_EQ(recording.save, RecordedSave::Text);
+    }
+    const Outcome check = runGame(folder.path(), "--check-records");
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find(": ok, the game ends with"), std::string::npos) << check.out;
 }
 
 }  // namespace
