@@ -14,6 +14,7 @@
 #include "game/continue_file.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
+#include "game/records_file.h"
 #include "replay/recorded_event.h"
 #include "replay/recording_reader.h"
 
@@ -26,6 +27,7 @@ const Reader readers[ReaderCount] = {
     {"metrics", "MaszynaAEG16Bold.txt", fontMetrics},
     {"continue", "cont.tll", continueFile},
     {"recording", "session.rec", recordingFile},
+    {"records", "records.tll", recordsFile},
 };
 
 const Reader* findReader(const std::string& name) {
@@ -360,6 +362,41 @@ Outcome recordingFile(const uint8_t* data, size_t size) {
         require(parseEvent(text, again, error), "recording", "an event read cannot be read again once written");
         require(formatEvent(again) == text, "recording", "an event changes when written and read again");
     }
+    return Outcome::Accepted;
+}
+
+Outcome recordsFile(const uint8_t* data, size_t size) {
+    prepare();
+    writeFile("records.tll", data, size);
+    game.saveDirString.clear();
+    const RecordsTable table = loadRecords();
+    const std::string path = folder + "records.tll";
+    std::FILE* left = std::fopen(path.c_str(), "rb");
+    const bool refused = left == nullptr;
+    if (left) std::fclose(left);
+    std::error_code ignored;
+    for (const char* aside : {"records.tll.damaged", "records.tll.damaged-2"})
+        std::filesystem::remove(folder + aside, ignored);
+    if (refused) {
+        for (const auto& skill : table.skills) require(skill.empty(), "records", "a refused file left entries");
+        return Outcome::Refused;
+    }
+    for (int skill = 0; skill < SkillCount; ++skill) {
+        const std::vector<RecordEntry>& entries = table.skills[skill];
+        require(entries.size() <= RecordsTable::EntriesPerSkill, "records", "more than ten entries");
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const RecordEntry& e = entries[i];
+            require(isRecordName(e.name), "records", "a name the pages cannot show");
+            require(e.score >= 0 && (i == 0 || entries[i - 1].score >= e.score), "records", "scores out of order");
+            require(e.level >= 1 && e.level <= RecordEntry::AllLevels, "records", "level beyond play");
+            require(e.recording.empty() || isRecordingFileName(e.recording), "records", "a recording outside");
+        }
+    }
+    // What is read is written back the same way.
+    RecordsTable again;
+    std::string error;
+    require(parseRecords(formatRecords(table), again, error) && formatRecords(again) == formatRecords(table),
+            "records", "a table changes when written and read again");
     return Outcome::Accepted;
 }
 

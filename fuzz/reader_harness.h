@@ -17,7 +17,7 @@ struct Reader {
     const char* fileName;  // the file a refusal message must name
     Outcome (*run)(const uint8_t* data, size_t size);
 };
-constexpr int ReaderCount = 6;
+constexpr int ReaderCount = 7;
 extern const Reader readers[ReaderCount];
 const Reader* findReader(const std::string& name);
 
@@ -43,6 +43,10 @@ Outcome continueFile(const uint8_t* data, size_t size);
 // A recorded session, "session.rec" (not in the media folder, but read
 // from the scratch folder all the same).
 Outcome recordingFile(const uint8_t* data, size_t size);
+
+// The records, "records.tll": a damaged file is set aside, and what is
+// accepted holds only entries the pages can show.
+Outcome recordsFile(const uint8_t* data, size_t size);
 
 // A save of level 4 of the made-up level set, as the game writes it.
 std::string sampleContinueText();

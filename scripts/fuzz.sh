@@ -5,7 +5,7 @@
 #
 #   scripts/fuzz.sh [seconds-per-reader] [reader...]
 #
-# Readers: config levels archive metrics continue recording (all by default). Inputs
+# Readers: config levels archive metrics continue recording records (all by default). Inputs
 # that reach new code are collected in build-fuzz/corpus/<reader>/; an input
 # that crashes, hangs or allocates without bound is saved under
 # build-fuzz/artifacts/<reader>/ and the script fails. Fix the reader, then
@@ -18,7 +18,7 @@ seconds=${1:-60}
 shift || true
 readers=("$@")
 if [ ${#readers[@]} -eq 0 ]; then
-  readers=(config levels archive metrics continue recording)
+  readers=(config levels archive metrics continue recording records)
 fi
 
 jobs=$(nproc)
@@ -44,6 +44,7 @@ seed_media() {
       fi ;;
     continue) cp "$media/cont.tll" "$out/" 2>/dev/null || true ;;
     recording) cp tests/replays/*.rec "$out/" 2>/dev/null || true ;;
+    records) cp "$media/records.tll" "$out/" 2>/dev/null || true ;;
   esac
 }
 

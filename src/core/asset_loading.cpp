@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/asset_list.h"
+#include "core/command_line.h"
 #include "core/asset_loading.h"
 #include "frontend/sound_question.h"
 #include "game/game_context.h"
@@ -96,8 +97,9 @@ void loadAssets() {
 
     for (int slot = 0; slot < SOUND_COUNT; ++slot) game.sounds[slot].Load(game.mediaDir, assets::SoundEffects[slot]);
 
-    // A session that starts straight in a level skips the question, with sound.
-    if (sessionStartLevel() > 0) setAudioLevels(128, 128);
+    // A session that starts straight in a game skips the question, with sound,
+    // and so does the headless check of the records.
+    if (sessionStartLevel() > 0 || sessionStartsContinued() || commandLine.checkRecords) setAudioLevels(128, 128);
     else askSoundQuestion();
 }
 

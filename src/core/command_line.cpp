@@ -44,7 +44,7 @@ bool readSeed(const char* text, unsigned& seed) {
 const char* commandLineUsage() {
     static const std::string usage = "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE] [--level 1-" +
                                      std::to_string(PlayableLevels) +
-                                     " [--skill easy|medium|hard]] [--seed N] | --replay FILE [--fast] | --help";
+                                     " [--skill easy|medium|hard]] [--seed N] | --replay FILE [--fast] | --check-records | --help";
     return usage.c_str();
 }
 
@@ -81,6 +81,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             path = argv[++i];
         } else if (std::strcmp(arg, "--fast") == 0) {
             out.fast = true;
+        } else if (std::strcmp(arg, "--check-records") == 0) {
+            out.checkRecords = true;
         } else if (std::strcmp(arg, "--level") == 0) {
             if (!hasValue || !readLevel(argv[i + 1], out.startLevel)) {
                 error = "--level takes a level from 1 to " + std::to_string(PlayableLevels);
@@ -116,6 +118,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.replayPath.empty() && (out.startLevel != 0 || out.seedGiven)) {
         error = "a recording names its own level, skill and seed";
+        return false;
+    }
+    if (out.checkRecords && (argc != 2 && !(argc == 4 && out.scale != 0))) {
+        error = "--check-records goes alone (or with --scale)";
         return false;
     }
     if (out.fast && out.replayPath.empty()) {

@@ -13,6 +13,7 @@ struct CommandLine {
     int startSkill = 0;       // --skill easy|medium|hard with --level: 0, 1, 2
     unsigned seed = 0;        // --seed N: the random generator's seed instead of the clock
     bool seedGiven = false;
+    bool checkRecords = false;  // --check-records: replay every entry of the records headless
     bool help = false;        // --help: print the options and end
 };
 

@@ -10,6 +10,8 @@
 #include "game/play_sequence.h"
 #include "platform/frame_timer.h"
 #include "platform/gamepad.h"
+#include "records/records.h"
+#include "records/records_pages.h"
 #include "replay/session.h"
 
 StateRow stateTable[StateCount] = {
@@ -23,6 +25,8 @@ StateRow stateTable[StateCount] = {
     {"gameover", gameOverFrame},
     {"the_end", theEndFrame},
     {"gra", playFrame},
+    {"records_name", nameEntryFrame},
+    {"records_table", recordsTableFrame},
 };
 
 void dispatchStates() {
@@ -33,6 +37,7 @@ void dispatchStates() {
 
 void runFrame() {
     watchGamepads();
+    recordsFrameStarted();
     game.input.poll();
     if (game.input.quitRequest == 1) {
         // Closing a replay's window, or a signal, ends the replay there: the
@@ -42,6 +47,7 @@ void runFrame() {
             return;
         }
         keepGameOnClose();
+        keepNameEntryOnClose();
         game.running = false;
     }
     dispatchStates();

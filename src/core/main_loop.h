@@ -9,8 +9,8 @@ struct StateRow {
     const char* name;
     void (*handler)();
 };
-constexpr int StateCount = 10;
-// The ten main states in dispatch order. Tests may swap handlers to watch the
+constexpr int StateCount = 12;
+// The main states in dispatch order. Tests may swap handlers to watch the
 // dispatch; the game never changes the table.
 extern StateRow stateTable[StateCount];
 

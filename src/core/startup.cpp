@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/asset_loading.h"
+#include "core/check_records.h"
 #include "core/command_line.h"
 #include "core/main_loop.h"
 #include "core/media_paths.h"
@@ -15,12 +16,12 @@
 #include "frontend/play_event_handler.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"
-#include "game/play_sequence.h"
-#include "game/skills.h"
 #include "platform/frame_timer.h"
 #include "platform/gamepad.h"
 #include "platform/platform_close.h"
 #include "platform/video.h"
+#include "records/records.h"
+#include "records/recorded_game_start.h"
 #include "replay/session.h"
 
 #ifndef GROVETIDE_LAUNCHER
@@ -78,13 +79,15 @@ bool startPlatform(int argc, char** argv) {
 void startGame() {
     // The sounds, pages and saves the game's rules raise are carried out here.
     wirePlayEvents();
+    if (sessionIsLive()) wireRecords();
     loadAssets();
     game.play.unlockedStarts = 0;
     if (continueFileExists()) loadContinueFile();
-    if (sessionStartLevel() > 0) {
-        // Straight into a level, as if it had been chosen in the menus.
-        applySkill(sessionStartSkill());
-        startGameAt(sessionStartLevel() - 1);
+    if (sessionStartLevel() > 0 || sessionStartsContinued()) {
+        // Straight into a level, or the save's game, as if it had been chosen
+        // in the menus.
+        restoreSessionStart();
+        startRecordedGame(sessionStartLevel(), sessionStartSkill(), sessionStartsContinued());
         return;
     }
     game.state = "init_intro";
@@ -113,6 +116,11 @@ int runProgram(int argc, char** argv) {
         return 0;
     }
     if (!openSession(sessionOptionsOf(commandLine))) return 2;
+    if (commandLine.checkRecords) {
+        // Headless: no window, no sound device.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
     const char* programPath = argc > 0 ? argv[0] : "";
     std::string mediaDir;
     if (!locateMediaDir(programPath, mediaDir, error)) {
@@ -139,6 +147,13 @@ int runProgram(int argc, char** argv) {
         return 2;
     }
     if (!startPlatform(argc, argv)) return sessionFailed() ? 2 : 1;
+    if (commandLine.checkRecords) {
+        wirePlayEvents();
+        loadAssets();
+        const int status = checkRecords();
+        endProgram();
+        return status;
+    }
     startGame();
     return runMainLoop();
 }

@@ -5,6 +5,7 @@
 #include "frontend/menu.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
+#include "game/game_records.h"
 #include "game/screen_layout.h"
 #include "game/shared_helpers.h"
 
@@ -14,7 +15,7 @@ namespace {
 const char* const rulesText =
     "Rules:  ---------  1- You have to collect all the fruits.  2- After collecting all the fruits, you go "
     "to the exit.  3- You must avoid the opponents.  4- Collecting fruits by the type gives more points  5- "
-    "After three rounds you get a bonus life";
+    "After three rounds you get a bonus life  6- Tab or Select shows the records";
 
 const char* const promptLines[] = {"Press any key or", "click on the screen", "to continue"};
 
@@ -75,7 +76,7 @@ void startPage(void (*drawPage)(), const char* state) {
 // drawn again each waiting frame but not presented: the display keeps the
 // picture the fade ended on. The looping page sound, if any, ends as the
 // player leaves.
-void pageFrame(void (*drawPage)(), SoundEffect* loopingSound) {
+void pageFrame(void (*drawPage)(), SoundEffect* loopingSound, bool (*leave)() = nullptr) {
     if (game.subState == "przejscie_1") {
         game.fader.maluj();
         flip();
@@ -85,9 +86,14 @@ void pageFrame(void (*drawPage)(), SoundEffect* loopingSound) {
     drawPage();
     if (game.input.lastDown > 0 || game.input.pressed) {
         if (loopingSound) loopingSound->Halt(1);
+        if (leave && leave()) return;
         game.state = "init_intro";
     }
 }
+
+// A finished game may make the records, which then take the screen.
+bool leaveLostGame() { return gameRecordHooks.finished && gameRecordHooks.finished(false); }
+bool leaveWonGame() { return gameRecordHooks.finished && gameRecordHooks.finished(true); }
 
 }  // namespace
 
@@ -106,5 +112,5 @@ void startTheEnd() {
 }
 
 void howToPlayFrame() { pageFrame(drawRulesPage, nullptr); }
-void gameOverFrame() { pageFrame(drawGameOverPage, &game.sounds[SND_GAMEOVER]); }
-void theEndFrame() { pageFrame(drawTheEndPage, &game.sounds[SND_THE_END]); }
+void gameOverFrame() { pageFrame(drawGameOverPage, &game.sounds[SND_GAMEOVER], leaveLostGame); }
+void theEndFrame() { pageFrame(drawTheEndPage, &game.sounds[SND_THE_END], leaveWonGame); }

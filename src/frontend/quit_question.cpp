@@ -3,6 +3,7 @@
 #include "frontend/yes_no_question.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"
+#include "game/game_records.h"
 #include "game/menu_choice.h"
 #include "game/screen_layout.h"
 
@@ -29,6 +30,7 @@ void quitQuestionFrame() {
     if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == chosen(AnswerYes)) {
         // The game is kept for "Continue"; a write that fails has said so, and
         // the player still gets the title menu that was asked for.
+        if (gameRecordHooks.abandoned) gameRecordHooks.abandoned();
         writeContinueFile();
         titleMenuEntry();
     }

@@ -5,6 +5,7 @@
 #include "frontend/title_menu.h"
 #include "game/continue_file.h"
 #include "game/game_context.h"
+#include "game/game_records.h"
 #include "game/menu_choice.h"
 #include "game/screen_layout.h"
 
@@ -25,7 +26,13 @@ enum TitleAction {
 void continueSavedGame() {
     // A damaged file has been reported by its reader; the menu stays as it was
     // rather than starting a game from half-read values.
-    if (!continueFileExists() || !loadContinueFile()) {
+    if (!continueFileExists()) {
+        game.menuChoice = ContinueEntry;
+        return;
+    }
+    if (gameRecordHooks.started) gameRecordHooks.started(true);
+    if (!loadContinueFile()) {
+        if (gameRecordHooks.abandoned) gameRecordHooks.abandoned();
         game.menuChoice = ContinueEntry;
         return;
     }
@@ -76,6 +83,7 @@ void introFrame() {
     // The menu takes no input until the title picture has fully faded in.
     if (game.subState != "intro") return;
 
+    if (gameRecordHooks.titleFrame && gameRecordHooks.titleFrame()) return;
     drawTitlePicture();
     const int firstY = hasBaseHeight() ? scaled(70) : scaled(90);
     drawMenuEntries(titleEntries, TitleEntryCount, firstY, scaled(33), ChosenEntry);

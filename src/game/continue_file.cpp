@@ -175,9 +175,7 @@ void applySnapshot(const ContinueSnapshot& snap) {
 }
 
 bool saveSnapshot(const ContinueSnapshot& snapshot) {
-    const ContinueFileOps& ops = continueFileOps;
     const std::string path = continuePath();
-    const std::string temporary = path + ".new";
     const std::string text = formatContinueText(snapshot);
     if (heldSave) {
         // The replay's game follows the session's saves whatever the folder
@@ -187,30 +185,35 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
         if (!heldSave->writesToDisk) return true;
     }
 
-    auto failed = [&](const char* step, int reason) {
+    int reason = 0;
+    if (const char* step = replaceFileSafely(path, text, reason)) {
         std::fprintf(stderr, "Couldn't save the game to %s (%s failed: %s); the previous save is kept\n",
                      path.c_str(), step, std::strerror(reason));
         return false;
-    };
-
-    FILE* file = ops.open(temporary.c_str(), "wb");
-    if (!file) return failed("create", errno);
-    const char* step = nullptr;
-    int reason = 0;
-    if (ops.write(text.data(), 1, text.size(), file) != text.size()) { step = "write"; reason = errno; }
-    else if (ops.flush(file) != 0) { step = "flush"; reason = errno; }
-    else if (ops.sync(file) != 0) { step = "sync"; reason = errno; }
-    if (ops.close(file) != 0 && !step) { step = "close"; reason = errno; }
-    if (!step && ops.rename(temporary.c_str(), path.c_str()) != 0) { step = "rename"; reason = errno; }
-    if (step) {
-        // Whatever half-written copy there is must not be mistaken for a save.
-        ops.remove(temporary.c_str());
-        return failed(step, reason);
     }
     return true;
 }
 
 }  // namespace
+
+const char* replaceFileSafely(const std::string& path, const std::string& text, int& reason) {
+    const ContinueFileOps& ops = continueFileOps;
+    const std::string temporary = path + ".new";
+    FILE* file = ops.open(temporary.c_str(), "wb");
+    if (!file) {
+        reason = errno;
+        return "create";
+    }
+    const char* step = nullptr;
+    if (ops.write(text.data(), 1, text.size(), file) != text.size()) { step = "write"; reason = errno; }
+    else if (ops.flush(file) != 0) { step = "flush"; reason = errno; }
+    else if (ops.sync(file) != 0) { step = "sync"; reason = errno; }
+    if (ops.close(file) != 0 && !step) { step = "close"; reason = errno; }
+    if (!step && ops.rename(temporary.c_str(), path.c_str()) != 0) { step = "rename"; reason = errno; }
+    // Whatever half-written copy there is must not be mistaken for the file.
+    if (step) ops.remove(temporary.c_str());
+    return step;
+}
 
 const ContinueFileOps defaultContinueFileOps = {
     [](const char* path, const char* mode) { return std::fopen(path, mode); },

@@ -76,4 +76,9 @@ struct ContinueFileOps {
     int (*remove)(const char* path);
 };
 extern const ContinueFileOps defaultContinueFileOps;
+// Writes text to path.new, flushed and synced, and renames it over path, so
+// that path holds the old text or the new, never a part (the continue file,
+// the records). Null when done; else the step that failed, with errno in
+// reason, and no path.new left behind.
+const char* replaceFileSafely(const std::string& path, const std::string& text, int& reason);
 extern ContinueFileOps continueFileOps;

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "game/continue_file.h"
+#include "game/game_records.h"
 #include "game/play_events.h"
 #include "game/play_screen.h"
+#include "platform/video.h"
 
 GameContext game;
+GameRecordHooks gameRecordHooks;
 
 namespace {
 // Platform code works on the context's platform part from before main() on.
@@ -21,9 +24,12 @@ void resetGameContext() {
     game = std::move(*fresh);
     // What the game keeps beside the context goes back to its start too: the
     // continue file on disk through the real file calls, the rules' events
-    // carried out by nobody until start-up wires them, the maze drawn afresh.
+    // carried out by nobody until start-up wires them (the records' hooks too),
+    // the maze drawn afresh.
     continueFileOps = defaultContinueFileOps;
     heldSave = nullptr;
     setPlayEventHandler(nullptr);
     setMazeCaching(true);
+    gameRecordHooks = {};
+    setFrameOverlay(nullptr);
 }

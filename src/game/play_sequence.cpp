@@ -9,6 +9,7 @@
 #include "game/enemies.h"
 #include "game/exit.h"
 #include "game/game_context.h"
+#include "game/game_records.h"
 #include "game/level_setup.h"
 #include "game/maze_rules.h"
 #include "game/play_events.h"
@@ -244,7 +245,10 @@ void startPlayerSparkle(int x, int y) {
     applyPlayerAppearPreset(game.play.playerSparkle, x, y);
 }
 
-void initGame() { startGameAt(startLevelIndexOfChoice(game.menuChoice)); }
+void initGame() {
+    if (gameRecordHooks.started) gameRecordHooks.started(false);
+    startGameAt(startLevelIndexOfChoice(game.menuChoice));
+}
 
 void startGameAt(int levelIndex) {
     PlayState& play = game.play;
@@ -272,6 +276,7 @@ bool keepGameOnClose() {
     if (game.state != "gra") return false;
     // The statistics pages come after the level is over and before the next is set up.
     if (statisticsStage(game.subState)) return false;
+    if (gameRecordHooks.abandoned) gameRecordHooks.abandoned();
     return writeContinueFile();
 }
 

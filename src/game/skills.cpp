@@ -32,6 +32,16 @@ int skillIndex(const std::string& name) {
 
 const char* skillName(int skill) { return skill >= 0 && skill < SkillCount ? SkillNames[skill] : "?"; }
 
+int skillInForce() {
+    for (int skill = 0; skill < SkillCount; ++skill) {
+        const SkillTable& table = skillTables[skill];
+        if (std::equal(std::begin(table.speed), std::end(table.speed), game.play.enemySpeed) &&
+            std::equal(std::begin(table.chase), std::end(table.chase), game.play.chaseChance))
+            return skill;
+    }
+    return -1;
+}
+
 void applySkill(int skill) {
     if (skill < 0 || skill >= SkillCount) return;
     std::copy(std::begin(skillTables[skill].speed), std::end(skillTables[skill].speed), game.play.enemySpeed);

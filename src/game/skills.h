@@ -17,3 +17,6 @@ const char* skillName(int skill);
 // Puts the enemy speeds and chase chances of a skill in force; nothing for a
 // skill outside 0..2.
 void applySkill(int skill);
+// The skill whose enemy speeds and chase chances are in force (a continued
+// game's, read from the save); -1 when none is.
+int skillInForce();

@@ -6,6 +6,7 @@
 
 #include "platform/event_source.h"
 #include "platform/platform_state.h"
+#include "platform/typed_key.h"
 #include "platform/video.h"
 #include "platform/volume_control.h"
 
@@ -274,8 +275,14 @@ void InputState::poll() {
     // so that they never hold up the presses queued behind them.
     constexpr int MostPassedOver = 64;
     SDL_Event event;
+    forgetTypedKey();
     for (int passed = 0; passed <= MostPassedOver; ++passed) {
         if (!takeEvent(event)) return;
+        if (event.type == SDL_KEYDOWN) noteTypedKey(TypedKind::Key, event.key.keysym.sym);
+        if (event.type == SDL_JOYBUTTONDOWN)
+            noteTypedKey(TypedKind::PadButton, event.jbutton.button);
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYHATMOTION)
+            noteTypedKey(TypedKind::Other, 0);
         if (handle(event) || event.type != SDL_JOYAXISMOTION) return;
     }
 }

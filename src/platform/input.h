@@ -7,7 +7,7 @@
 enum InputCode {
     CODE_LEFT = 501, CODE_RIGHT = 502, CODE_DOWN = 503, CODE_UP = 504,
     CODE_START = 505, CODE_A = 506, CODE_B = 507, CODE_X = 508, CODE_Y = 509,
-    CODE_L = 510, CODE_R = 511,
+    CODE_L = 510, CODE_R = 511, CODE_SELECT = 512,
     // Escape is read as its own key symbol, like every key without a code.
     CODE_ESCAPE = 27,
 };
@@ -59,3 +59,7 @@ int mapKey(int sym);
 int mapButton(int button);
 // Desktop pad button number to code; -1 for buttons without a code.
 int mapDesktopButton(int button);
+// A pad button's code under the layout of the pad in use.
+inline int mapPadButton(PadLayout layout, int button) {
+    return layout == PadLayout::Desktop ? mapDesktopButton(button) : mapButton(button);
+}

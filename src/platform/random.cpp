@@ -43,6 +43,8 @@ struct Generator {
     }
 };
 
+RandomPosition position;
+
 Generator& generator() {
     static Generator g = [] {
         Generator fresh{};
@@ -54,6 +56,21 @@ Generator& generator() {
 
 }  // namespace
 
-void seedRandom(unsigned seed) { generator().seed(seed); }
+void seedRandom(unsigned seed) {
+    generator().seed(seed);
+    position = {seed, 0};
+}
 
-int nextRandom() { return generator().next(); }
+int nextRandom() {
+    ++position.draws;
+    return generator().next();
+}
+
+RandomPosition randomPosition() { return position; }
+
+void moveRandomTo(const RandomPosition& target) {
+    seedRandom(target.seed);
+    Generator& g = generator();
+    for (unsigned long long i = 0; i < target.draws; ++i) g.next();
+    position.draws = target.draws;
+}

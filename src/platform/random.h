@@ -12,3 +12,14 @@ inline constexpr int RandomMax = 2147483647;
 void seedRandom(unsigned seed);
 // The next number of the sequence, as rand() would give it.
 int nextRandom();
+
+// Where the sequence stands: the seed it started from and the numbers drawn
+// since. Seeding with the seed and skipping the draws comes back to it, which
+// is how a recording of one game in a longer run starts where that game did.
+struct RandomPosition {
+    unsigned seed = 1;
+    unsigned long long draws = 0;
+};
+RandomPosition randomPosition();
+// Seeds with position.seed and draws position.draws numbers.
+void moveRandomTo(const RandomPosition& position);

@@ -149,12 +149,17 @@ bool swapsPages(const SDL_Surface* screen) {
 
 }  // namespace
 
+namespace {
+FrameOverlay frameOverlay = nullptr;
+}  // namespace
+
 void flip() {
     SDL_Surface* screen = display().screen;
     if (!screen) {
         say("No flip");
         return;
     }
+    if (frameOverlay) frameOverlay();
     drawVolumeMeter(screen);
     if (swapsPages(screen) || SDL_MUSTLOCK(screen)) {
         if (SDL_Flip(screen) == -1) say("No flip");
@@ -210,6 +215,15 @@ Uint32 mapRgb(int r, int g, int b) {
 }
 
 void fillScreen(Uint32 color) { SDL_FillRect(display().screen, nullptr, color); }
+
+void fillScreenRect(int x, int y, int width, int height, Uint32 color) {
+    if (width <= 0 || height <= 0) return;
+    SDL_Rect area = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(width),
+                     static_cast<Uint16>(height)};
+    SDL_FillRect(display().screen, &area, color);
+}
+
+void setFrameOverlay(FrameOverlay overlay) { frameOverlay = overlay; }
 
 void putPixel(int x, int y, Uint32 value, SDL_Surface* surface) {
     if (!surface || !surface->pixels || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return;

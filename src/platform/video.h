@@ -39,4 +39,10 @@ void freeBackBuffers();
 Uint32 mapRgb(int r, int g, int b);
 // Fills the whole screen with one colour of mapRgb.
 void fillScreen(Uint32 color);
+// Fills a rectangle of the screen, clipped to it.
+void fillScreenRect(int x, int y, int width, int height, Uint32 color);
+// Drawn over every frame just before it is presented (a caption over a
+// game that is only being shown); null for none.
+using FrameOverlay = void (*)();
+void setFrameOverlay(FrameOverlay overlay);
 void putPixel(int x, int y, Uint32 value, SDL_Surface* surface);

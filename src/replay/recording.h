@@ -5,7 +5,10 @@
 //   grovetide-recording 1        the format and its version
 //   screen 1 320 240             scale, screen width and height it was played at
 //   seed 81237                   the number the random generator was seeded with
-//   start 17 hard                (optional) began straight in level 17 on "hard"
+//   drawn 5123                   (optional) numbers drawn since, before the first frame
+//   input 0 0 0 0 0 0 0 0 0 0 0  (optional) the input as it stood: see CarriedInput
+//   start 17 hard                (optional) began straight in level 17 on "hard", or
+//                                "start continue easy": in the game of the save
 //   save none                    the continue file as it was when the session began:
 //                                "save none", "save unusable", or "save N" followed by
 //                                a line of exactly N bytes, the file itself
@@ -31,6 +34,17 @@ struct RecordedEvent {
 
 enum class RecordedSave { None, Unusable, Text };
 
+// The input as a game found it when it began in the middle of a run (the
+// lock of the key that chose it, keys still held), so that its recording
+// starts from the same input: lock, pressed, pressX, pressY, clickX, clickY,
+// lastDown, hat, stickX, stickY, pad layout, then the codes of held keys.
+struct CarriedInput {
+    static constexpr int FieldCount = 11;
+    static constexpr size_t MaxHeld = 16;
+    int fields[FieldCount] = {};
+    std::vector<int> held;
+};
+
 struct Recording {
     static constexpr const char* Magic = "grovetide-recording";
     static constexpr int Version = 1;
@@ -42,8 +56,12 @@ struct Recording {
     static constexpr size_t MaxLines = 4'000'000;
     int scale = 1, width = 320, height = 240;
     unsigned seed = 0;
+    unsigned long long drawn = 0;  // random numbers drawn before the first frame
+    bool hasInput = false;
+    CarriedInput input;
     int startLevel = 0;  // 0: the session began at the title menu; else 1..60
-    int startSkill = 0;  // with startLevel: 0 easy, 1 medium, 2 hard
+    int startSkill = 0;  // with startLevel or continues: 0 easy, 1 medium, 2 hard
+    bool continues = false;  // began in the game of the save, as "Continue" does
     RecordedSave save = RecordedSave::None;
     std::string saveText;
     std::vector<RecordedEvent> events;

@@ -21,6 +21,8 @@ constexpr size_t MaxFileSize = 256u * 1024 * 1024;
 constexpr size_t MaxLineLength = 200;
 constexpr int MaxScale = 8;
 constexpr int MaxScreenSide = 4096;
+// Far more numbers than a day of menus draws.
+constexpr unsigned long long MaxDraws = 1'000'000'000ull;
 
 // The text, line by line; a recording's lines all end in a line break.
 class LineReader {
@@ -104,6 +106,52 @@ bool wholeInRange(const std::string& word, int low, int high, int& value) {
     return true;
 }
 
+bool nextWords(LineReader& lines, std::vector<std::string>& words, std::string& error) {
+    std::string line;
+    if (!lines.next(line, error)) {
+        if (error.empty()) error = "the file ends before its 'save' line: it is truncated";
+        return false;
+    }
+    words = isPlainText(line) ? wordsOf(line) : std::vector<std::string>{};
+    return true;
+}
+
+bool readDrawn(const std::vector<std::string>& words, Recording& rec, std::string& error) {
+    unsigned long long drawn = 0;
+    if (words.size() != 2 || !parseUnsigned(words[1], MaxDraws, drawn)) {
+        error = "expected 'drawn COUNT' with a count up to " + std::to_string(MaxDraws);
+        return false;
+    }
+    rec.drawn = drawn;
+    return true;
+}
+
+// Values an input can hold: key codes below 1000, positions on the screen,
+// a lock of a few frames, a hat's bits, a stick's -1..1.
+bool readCarriedInput(const std::vector<std::string>& words, Recording& rec, std::string& error) {
+    constexpr int Field = CarriedInput::FieldCount;
+    const size_t held = words.size() < 1 + Field ? 0 : words.size() - 1 - Field;
+    bool ok = words.size() >= 1 + Field && held <= CarriedInput::MaxHeld;
+    CarriedInput input;
+    constexpr int Bound = MaxScreenSide * MaxScale;
+    for (size_t i = 1; ok && i < words.size(); ++i) {
+        int value = 0;
+        ok = parseInt(words[i], value) && value >= -Bound && value <= Bound;
+        if (!ok) break;
+        if (i <= static_cast<size_t>(Field)) input.fields[i - 1] = value;
+        else if (value < 0 || value >= 1000) ok = false;
+        else input.held.push_back(value);
+    }
+    if (!ok) {
+        error = "expected 'input' and " + std::to_string(Field) + " whole numbers, then up to " +
+                std::to_string(CarriedInput::MaxHeld) + " key codes below 1000";
+        return false;
+    }
+    rec.hasInput = true;
+    rec.input = input;
+    return true;
+}
+
 bool readFirstLine(LineReader& lines, std::string& error) {
     std::string line;
     if (!lines.next(line, error)) {
@@ -152,13 +200,29 @@ bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
         return false;
     }
     words = isPlainText(line) ? wordsOf(line) : std::vector<std::string>{};
-    if (!words.empty() && words[0] == "start") {
-        if (words.size() != 3 || !wholeInRange(words[1], 1, PlayableLevels, rec.startLevel) ||
-            (rec.startSkill = skillIndex(words[2])) < 0) {
-            error = lines.lineName() + ": expected 'start LEVEL SKILL' with a level of 1 to " +
-                    std::to_string(PlayableLevels) + " and a skill of easy, medium or hard";
+    if (!words.empty() && words[0] == "drawn") {
+        if (!readDrawn(words, rec, error)) {
+            error = lines.lineName() + ": " + error;
             return false;
         }
+        if (!nextWords(lines, words, error)) return false;
+    }
+    if (!words.empty() && words[0] == "input") {
+        if (!readCarriedInput(words, rec, error)) {
+            error = lines.lineName() + ": " + error;
+            return false;
+        }
+        if (!nextWords(lines, words, error)) return false;
+    }
+    if (!words.empty() && words[0] == "start") {
+        const bool continues = words.size() == 3 && words[1] == "continue";
+        if (words.size() != 3 || (!continues && !wholeInRange(words[1], 1, PlayableLevels, rec.startLevel)) ||
+            (rec.startSkill = skillIndex(words[2])) < 0) {
+            error = lines.lineName() + ": expected 'start LEVEL SKILL' with a level of 1 to " +
+                    std::to_string(PlayableLevels) + " (or 'continue') and a skill of easy, medium or hard";
+            return false;
+        }
+        rec.continues = continues;
         if (!headerLine(lines, "save", "save none|unusable|LENGTH", words, error)) return false;
     } else if (words.empty() || words[0] != "save") {
         error = lines.lineName() + ": expected 'start LEVEL SKILL' or 'save none|unusable|LENGTH'";

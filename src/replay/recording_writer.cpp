@@ -17,6 +17,8 @@ RecordingWriter::~RecordingWriter() {
 
 bool RecordingWriter::open(const std::string& path, std::string& error) {
     path_ = path;
+    failed_ = false;
+    wroteSinceFlush_ = false;
     file_ = std::fopen(partPath(path).c_str(), "wb");
     if (!file_) {
         error = "Couldn't create the recording " + partPath(path) + ": " + std::strerror(errno);
@@ -49,7 +51,16 @@ void RecordingWriter::writeHeader(const Recording& header) {
     put("screen " + std::to_string(header.scale) + " " + std::to_string(header.width) + " " +
         std::to_string(header.height));
     put("seed " + std::to_string(header.seed));
-    if (header.startLevel > 0)
+    if (header.drawn > 0) put("drawn " + std::to_string(header.drawn));
+    if (header.hasInput) {
+        std::string line = "input";
+        for (int field : header.input.fields) line += " " + std::to_string(field);
+        for (int code : header.input.held) line += " " + std::to_string(code);
+        put(line);
+    }
+    if (header.continues)
+        put(std::string("start continue ") + skillName(header.startSkill));
+    else if (header.startLevel > 0)
         put("start " + std::to_string(header.startLevel) + " " + skillName(header.startSkill));
     switch (header.save) {
         case RecordedSave::None: put("save none"); break;

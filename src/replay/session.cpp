@@ -10,7 +10,7 @@
 #include "platform/event_source.h"
 #include "platform/frame_timer.h"
 #include "platform/random.h"
-#include "platform/text_reader.h"
+#include "replay/game_start.h"
 #include "replay/play_hash.h"
 #include "replay/recording_reader.h"
 #include "replay/recording_writer.h"
@@ -66,21 +66,6 @@ bool replayTake(SDL_Event& event) {
     if (events[s.nextEvent].frame < s.frames) ++s.lateEvents;
     event = events[s.nextEvent++].event;
     return true;
-}
-
-// The continue file as the game would find it now.
-void keepStartSave(Recording& header) {
-    const std::string path = continueFilePath();
-    std::string text;
-    switch (readWholeFile(path, text, MaxContinueFileSize)) {
-        case FileRead::Ok:
-            header.save = RecordedSave::Text;
-            header.saveText = text;
-            break;
-        case FileRead::Missing: header.save = RecordedSave::None; break;
-        case FileRead::TooLarge:
-        case FileRead::Unreadable: header.save = RecordedSave::Unusable; break;
-    }
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -171,6 +156,9 @@ int sessionRecordedScale() { return session().mode == Mode::Replay ? session().r
 
 int sessionStartLevel() { return session().recording.startLevel; }
 int sessionStartSkill() { return session().recording.startSkill; }
+bool sessionStartsContinued() { return session().recording.continues; }
+void restoreSessionStart() { restoreRecordedStart(session().recording); }
+bool sessionIsLive() { return session().mode == Mode::Live; }
 
 void sessionFrameEnded() {
     Session& s = session();

@@ -40,6 +40,13 @@ bool sessionFailed();
 // the menus: 1..60 and 0..2, or 0 when the session begins at the title menu.
 int sessionStartLevel();
 int sessionStartSkill();
+// A replay of a game that began in the save's game, as "Continue" does.
+bool sessionStartsContinued();
+// Just before the session's game starts straight away: the random generator
+// and the input as the recording of one game of a run says.
+void restoreSessionStart();
+// A person plays: no --record, no --replay. Only such a run keeps records.
+bool sessionIsLive();
 
 // After every frame, the sound question's included.
 void sessionFrameEnded();

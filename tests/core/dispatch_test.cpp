@@ -53,10 +53,13 @@ using Names = std::vector<std::string>;
 
 }  // namespace
 
-TEST(StateTable, NamesTheTenMainStatesInDispatchOrder) {
+// The records' pages come after play: a game started from a table plays its
+// first frame in the next frame, as a replay's does.
+TEST(StateTable, NamesTheMainStatesInDispatchOrder) {
     const char* expected[StateCount] = {"init_intro", "intro",   "poziom_trudnosci",
                                         "wybierz_level", "init_game", "howtoplay",
-                                        "credits", "gameover", "the_end", "gra"};
+                                        "credits", "gameover", "the_end", "gra",
+                                        "records_name", "records_table"};
     for (int i = 0; i < StateCount; ++i) EXPECT_STREQ(stateTable[i].name, expected[i]);
 }
 

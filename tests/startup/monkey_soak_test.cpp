@@ -4,7 +4,8 @@
 // without the frame wait. Every main state and play phase must come round,
 // and the game's memory must stay flat.
 //
-// The test runs GROVETIDE_SOAK_FRAMES frames (20000 by default) with seed
+// The test runs GROVETIDE_SOAK_FRAMES frames (40000 by default: the records'
+// pages take their share of the monkey's time) with seed
 // GROVETIDE_SOAK_SEED (1 by default); a long soak is
 //   GROVETIDE_SOAK_FRAMES=200000 build/tests/startup_tests --gtest_filter='MonkeySoak.*'
 //
@@ -24,6 +25,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "core/main_loop.h"
@@ -105,7 +107,7 @@ void (*realHandlers[StateCount])();
 
 template <int Row>
 void countingHandler() {
-    if (Row == StateCount - 1) playPhases[game.subState] += 1;
+    if (std::string_view(stateTable[Row].name) == "gra") playPhases[game.subState] += 1;
     mainStates[stateTable[Row].name] += 1;
     realHandlers[Row]();
 }
@@ -190,7 +192,7 @@ private:
 }  // namespace
 
 TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
-    const long frames = envNumber("GROVETIDE_SOAK_FRAMES", 20000);
+    const long frames = envNumber("GROVETIDE_SOAK_FRAMES", 40000);
     const unsigned seed = static_cast<unsigned>(envNumber("GROVETIDE_SOAK_SEED", 1));
     ProgramFolder folder;
     folder.write("data.lvl", withCorridorLevels(folder.read("data.lvl"),

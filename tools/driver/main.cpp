@@ -4,8 +4,11 @@
 // the same screen - together with start-up, heap allocations and memory.
 //
 //   grovetide_driver --media DIR [--frames N] [--seed S] [--level L]
-//                    [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]
+//                    [--states title,play,busy,recorded,stats] [--paced SECONDS] [--no-maze-cache]
 //
+// "recorded" is "busy" with the game recorded as a player's run records every
+// game (into a scratch folder); with both, the run ends with the ratio of
+// their medians.
 // --paced runs each chosen state with the real frame timer for that many
 // seconds instead and reports the processor share the process used.
 #include <SDL.h>
@@ -35,8 +38,10 @@
 #include "instrumentation/injected_events.h"
 #include "instrumentation/media_folder.h"
 #include "instrumentation/picture_decoding.h"
+#include "instrumentation/program_folder.h"
 #include "instrumentation/play_entry.h"
 #include "platform/frame_timer.h"
+#include "records/game_recorder.h"
 #include "replay/play_hash.h"
 
 namespace {
@@ -178,6 +183,21 @@ Situation busy(int level) {
             [level] {
                 instrumentation::startBusyPlay(level);
                 walker.release();
+            },
+            [level] {
+                if (instrumentation::keepPlayBusy(level)) walker.release();
+                walker.step();
+            }};
+}
+
+// The same, recorded as the records record every game of a player's run.
+Situation recorded(int level, const std::string& folder) {
+    return {"record",
+            [level, folder] {
+                game.saveDirString = folder;
+                instrumentation::startBusyPlay(level);
+                walker.release();
+                recorderGameStarted(false);
             },
             [level] {
                 if (instrumentation::keepPlayBusy(level)) walker.release();
@@ -371,6 +391,8 @@ int main(int argc, char** argv) {
                 decodeMedian > 0 ? startupMedian / decodeMedian : 0);
 
     const int level = options.level >= 0 ? options.level : instrumentation::busiestLevel();
+    // The recorded game is written here, and gone with it at the end.
+    const std::filesystem::path scratch = instrumentation::makeProgramFolder(options.media);
     std::printf("level %d (%d enemies)\n", level + 1, instrumentation::enemiesIn(level));
 
     std::vector<Situation> situations;
@@ -382,19 +404,29 @@ int main(int argc, char** argv) {
         if (name == "title") situations.push_back(titleMenu());
         else if (name == "play") situations.push_back(playing(level));
         else if (name == "busy") situations.push_back(busy(level));
+        else if (name == "recorded") situations.push_back(recorded(level, (scratch / "media").string() + "/"));
         else if (name == "stats") situations.push_back(statistics(level));
         else if (!name.empty()) std::fprintf(stderr, "unknown state %s\n", name.c_str());
     }
 
     // Each situation is compared with a floor measured right before it, so
     // that a machine busy with other work weighs on both alike.
+    // Every round of each, pooled: rounds taken in turns share the machine's moods.
+    std::vector<double> busyCosts, recordedCosts;
     for (const Situation& situation : situations) {
         const Figures floor = measureFloor(options.frames);
         report(floor, floor);
         const Figures figures = options.pacedSeconds > 0 ? measurePaced(situation, options.pacedSeconds)
                                                          : measure(situation, options.frames);
         report(figures, floor);
+        std::vector<double>* pool = figures.name == "busy" ? &busyCosts : figures.name == "record" ? &recordedCosts : nullptr;
+        if (pool) pool->insert(pool->end(), figures.costs.begin(), figures.costs.end());
     }
+    recorderAbandon();
+    instrumentation::removeProgramFolder(scratch);
+    if (!busyCosts.empty() && !recordedCosts.empty())
+        std::printf("recorded busy play / busy play (medians of all their rounds): %.3f\n",
+                    percentile(recordedCosts, 0.5) / percentile(busyCosts, 0.5));
     std::printf("peak resident memory %.1f MB\n", static_cast<double>(peakResidentKb()) / 1024.0);
     return 0;
 }

@@ -1,4 +1,4 @@
-// mediagen --scale S --out DIR [--width W --height H] [--levels DIR] [--preview FILE.png]
+// mediagen --scale S --out DIR [--width W --height H] [--levels DIR] [--demos DIR] [--preview FILE.png]
 // mediagen --icon FILE.png [--icon-size N] | --icon FILE.svg
 // Writes a complete media directory for scale S and a W x H screen, or only
 // the desktop icon (N x N pixels, 64 by default, or scalable).
@@ -14,7 +14,7 @@ namespace {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: mediagen --scale S --out DIR [--width W --height H] [--levels DIR] "
+                 "usage: mediagen --scale S --out DIR [--width W --height H] [--levels DIR] [--demos DIR] "
                  "[--preview FILE.png]\n"
                  "       mediagen --icon FILE.png [--icon-size 16-1024] | --icon FILE.svg\n");
 }
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(arg, "--height")) ok = parseInt(value, options.height), heightGiven = true;
         else if (!std::strcmp(arg, "--out")) options.outDir = value;
         else if (!std::strcmp(arg, "--levels")) options.levelsDir = value;
+        else if (!std::strcmp(arg, "--demos")) options.demosDir = value;
         else if (!std::strcmp(arg, "--preview")) options.previewFile = value;
         else if (!std::strcmp(arg, "--icon")) options.iconFile = value;
         else if (!std::strcmp(arg, "--icon-size"))
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     if (!generateImages(options)) return 1;
     if (!generateAudio(options)) return 1;
     if (!generateLevels(options)) return 1;
+    if (!writeDemos(options)) return 1;
     if (!options.previewFile.empty() && !writePreview(options)) return 1;
     if (!options.iconFile.empty() && !writeIcon(options)) return 1;
     return 0;

@@ -1,0 +1,230 @@
+#include "game/records_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "game/continue_file.h"
+#include "game/game_context.h"
+#include "game/level_setup.h"
+#include "platform/text_reader.h"
+
+namespace {
+
+constexpr const char* FileName = "records.tll";
+constexpr size_t MaxRecordingName = 64;
+constexpr int MaxScore = 1'000'000'000;
+// Names for a damaged file set aside: records.tll.damaged, then -2 and on.
+constexpr int MaxAsideNames = 99;
+
+bool isDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9')) return false;
+    }
+    return true;
+}
+
+// Splits off the first n words; the rest of the line, after one space, is the name.
+bool splitEntry(const std::string& line, std::vector<std::string>& words, std::string& rest) {
+    size_t pos = 0;
+    for (int i = 0; i < 6; ++i) {
+        const size_t end = line.find(' ', pos);
+        if (end == std::string::npos || end == pos) return false;
+        words.push_back(line.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    rest = line.substr(pos);
+    return true;
+}
+
+bool parseEntry(const std::string& line, int& skill, RecordEntry& entry, std::string& reason) {
+    std::vector<std::string> words;
+    std::string name;
+    if (!splitEntry(line, words, name)) {
+        reason = "expected 'entry SKILL SCORE LEVEL DATE RECORDING NAME'";
+        return false;
+    }
+    skill = skillIndex(words[1]);
+    unsigned long long score = 0, level = 0;
+    if (skill < 0) reason = "the skill is not easy, medium or hard";
+    else if (!parseUnsigned(words[2], MaxScore, score)) reason = "the score is not a whole number up to 1000000000";
+    else if (words[3] != "all" && (!parseUnsigned(words[3], PlayableLevels, level) || level == 0))
+        reason = "the level is not 1 to 60 or 'all'";
+    else if (!isDate(words[4])) reason = "the date is not YYYY-MM-DD";
+    else if (words[5] != "-" && !isRecordingFileName(words[5])) reason = "the recording is not a plain file name";
+    else if (!isRecordName(name)) reason = "the name is not 1 to 8 letters, digits and spaces";
+    if (!reason.empty()) return false;
+    entry.score = static_cast<int>(score);
+    entry.level = words[3] == "all" ? RecordEntry::AllLevels : static_cast<int>(level);
+    entry.date = words[4];
+    entry.recording = words[5] == "-" ? std::string() : words[5];
+    entry.name = name;
+    return true;
+}
+
+// A damaged file is moved out of the way under the first free name.
+std::string setAside(const std::string& path) {
+    for (int n = 1; n <= MaxAsideNames; ++n) {
+        const std::string aside = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (FILE* existing = std::fopen(aside.c_str(), "rb")) {
+            std::fclose(existing);
+            continue;
+        }
+        if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        break;
+    }
+    return std::string();
+}
+
+}  // namespace
+
+bool isRecordName(const std::string& name) {
+    if (name.empty() || name.size() > RecordsTable::MaxNameLength) return false;
+    bool visible = false;
+    for (char c : name) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != ' ') return false;
+        visible = visible || letterOrDigit;
+    }
+    return visible;
+}
+
+bool isRecordingFileName(const std::string& name) {
+    if (name.empty() || name.size() > MaxRecordingName || name[0] == '.') return false;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '-' || c == '_';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+std::string formatRecords(const RecordsTable& table) {
+    std::string text = std::string(RecordsTable::Magic) + " " + std::to_string(RecordsTable::Version) + "\n";
+    if (!table.lastName.empty()) text += "last " + table.lastName + "\n";
+    for (int skill = 0; skill < SkillCount; ++skill) {
+        for (const RecordEntry& e : table.skills[skill]) {
+            text += std::string("entry ") + skillName(skill) + " " + std::to_string(e.score) + " " +
+                    (e.level == RecordEntry::AllLevels ? std::string("all") : std::to_string(e.level)) + " " +
+                    e.date + " " + (e.recording.empty() ? std::string("-") : e.recording) + " " + e.name + "\n";
+        }
+    }
+    return text;
+}
+
+bool parseRecords(const std::string& text, RecordsTable& table, std::string& error) {
+    RecordsTable read;
+    size_t pos = 0;
+    int number = 0;
+    while (pos < text.size()) {
+        const size_t end = text.find('\n', pos);
+        ++number;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (end == std::string::npos) {
+            error = where + "cut off (no line break): the file is truncated";
+            return false;
+        }
+        const std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (number == 1) {
+            const std::string magic = std::string(RecordsTable::Magic) + " ";
+            unsigned long long version = 0;
+            if (line.compare(0, magic.size(), magic) != 0 || !parseUnsigned(line.substr(magic.size()), ~0ull, version) ||
+                version == 0) {
+                error = std::string("not a records file (it does not start with '") + RecordsTable::Magic + " 1')";
+                return false;
+            }
+            if (version > static_cast<unsigned>(RecordsTable::Version)) {
+                error = "records format " + std::to_string(version) + " is newer than this game reads";
+                return false;
+            }
+            continue;
+        }
+        if (line.compare(0, 5, "last ") == 0 && number == 2) {
+            read.lastName = line.substr(5);
+            if (!isRecordName(read.lastName)) {
+                error = where + "the last name is not 1 to 8 letters, digits and spaces";
+                return false;
+            }
+            continue;
+        }
+        if (line.compare(0, 6, "entry ") != 0) {
+            error = where + "expected 'entry SKILL SCORE LEVEL DATE RECORDING NAME'";
+            return false;
+        }
+        int skill = 0;
+        RecordEntry entry;
+        std::string reason;
+        if (!parseEntry(line, skill, entry, reason)) {
+            error = where + reason;
+            return false;
+        }
+        std::vector<RecordEntry>& entries = read.skills[skill];
+        if (entries.size() >= RecordsTable::EntriesPerSkill) {
+            error = where + "more than 10 entries for " + skillName(skill);
+            return false;
+        }
+        if (!entries.empty() && entries.back().score < entry.score) {
+            error = where + "the " + skillName(skill) + " entries are not best first";
+            return false;
+        }
+        entries.push_back(entry);
+    }
+    if (number == 0) {
+        error = "the file is empty";
+        return false;
+    }
+    table = std::move(read);
+    return true;
+}
+
+std::string recordsFolder() { return game.saveDirString.empty() ? game.mediaDirString : game.saveDirString; }
+
+std::string recordsFilePath() { return recordsFolder() + FileName; }
+
+RecordsTable loadRecords() {
+    const std::string path = recordsFilePath();
+    RecordsTable table;
+    std::string text, reason;
+    switch (readWholeFile(path, text, RecordsTable::MaxFileSize)) {
+        case FileRead::Missing: return table;
+        case FileRead::Ok:
+            if (parseRecords(text, table, reason)) return table;
+            break;
+        case FileRead::TooLarge: reason = "larger than 16 KB, not a records file"; break;
+        case FileRead::Unreadable: reason = std::string("cannot be read: ") + std::strerror(errno); break;
+    }
+    const std::string aside = setAside(path);
+    if (aside.empty())
+        std::fprintf(stderr, "grovetide: %s: %s; it could not be set aside, and a fresh table starts\n", path.c_str(),
+                     reason.c_str());
+    else
+        std::fprintf(stderr, "grovetide: %s: %s; it is kept as %s and a fresh table starts\n", path.c_str(),
+                     reason.c_str(), aside.c_str());
+    return RecordsTable{};
+}
+
+bool saveRecords(const RecordsTable& table) {
+    const std::string path = recordsFilePath();
+    int reason = 0;
+    if (const char* step = replaceFileSafely(path, formatRecords(table), reason)) {
+        std::fprintf(stderr, "Couldn't save the records to %s (%s failed: %s); the previous records are kept\n",
+                     path.c_str(), step, std::strerror(reason));
+        return false;
+    }
+    return true;
+}
+
+int placeInTable(const RecordsTable& table, int skill, int score) {
+    if (skill < 0 || skill >= SkillCount || score <= 0) return -1;
+    const std::vector<RecordEntry>& entries = table.skills[skill];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (score > entries[i].score) return static_cast<int>(i);
+    }
+    return entries.size() < RecordsTable::EntriesPerSkill ? static_cast<int>(entries.size()) : -1;
+}
+
+std::string levelText(const RecordEntry& entry) {
+    return entry.level == RecordEntry::AllLevels ? std::string("all 60") : std::to_string(entry.level);
+}

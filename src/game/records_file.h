@@ -1,0 +1,61 @@
+#pragma once
+// The records: one table of the ten best games per skill, each entry with the
+// file name of its game's recording, and the name last entered. They sit in
+// "records.tll" beside the continue file, as text:
+//
+//   grovetide-records 1                        the format and its version
+//   last ANNA                                  (optional) the name last entered
+//   entry easy 1520 7 2026-12-17 r-1.rec ANNA  skill, score, level reached ("all"
+//                                              when won), date, recording ("-" for
+//                                              none), then the name to the line's end
+//
+// A skill's entries come best first. The reader takes nothing it has not
+// checked; the writer replaces the file whole (replaceFileSafely).
+#include <string>
+#include <vector>
+
+#include "game/skills.h"
+
+struct RecordEntry {
+    static constexpr int AllLevels = 61;  // the game was won: "all 60"
+    std::string name;
+    int score = 0;
+    int level = 1;  // the level reached, 1..60, or AllLevels
+    std::string date;  // YYYY-MM-DD
+    std::string recording;  // a file name beside the records file; empty for none
+};
+
+struct RecordsTable {
+    static constexpr const char* Magic = "grovetide-records";
+    static constexpr int Version = 1;
+    static constexpr size_t EntriesPerSkill = 10;
+    static constexpr size_t MaxNameLength = 8;
+    static constexpr size_t MaxFileSize = 16 * 1024;
+    std::vector<RecordEntry> skills[SkillCount];  // best first
+    std::string lastName;
+};
+
+// A name the table takes: 1 to 8 letters, digits and spaces, not all spaces.
+bool isRecordName(const std::string& name);
+// A recording's file name: letters, digits, '.', '-' and '_', at most 64.
+bool isRecordingFileName(const std::string& name);
+
+std::string formatRecords(const RecordsTable& table);
+// False with a reason naming the line when the text is not a records file.
+bool parseRecords(const std::string& text, RecordsTable& table, std::string& error);
+
+// The folder of the records file and the recordings (the continue file's).
+std::string recordsFolder();
+std::string recordsFilePath();
+// The records as the file holds them. A missing file is an empty table; a
+// damaged one is named on stderr with what is wrong, renamed aside (never
+// deleted) and an empty table starts.
+RecordsTable loadRecords();
+// Replaces the file whole; false (with a message) when it cannot.
+bool saveRecords(const RecordsTable& table);
+
+// Where a score would enter the skill's table (0 first), or -1 when it does
+// not make it: equal scores keep the older entry above.
+int placeInTable(const RecordsTable& table, int skill, int score);
+// The level reached as the pages show it: its number, or "all 60".
+std::string levelText(const RecordEntry& entry);

@@ -1,0 +1,388 @@
+// The name entry and the table pages.
+#include "records/records_pages.h"
+
+#include <cstdio>
+
+#include "effects/screen_transition.h"
+#include "frontend/menu.h"
+#include "frontend/starters.h"
+#include "game/game_context.h"
+#include "game/records_file.h"
+#include "game/screen_layout.h"
+#include "game/shared_helpers.h"
+#include "platform/input.h"
+#include "platform/typed_key.h"
+#include "platform/video.h"
+#include "records/records_store.h"
+#include "records/title_cycle.h"
+#include "records/watch.h"
+
+namespace {
+
+// How long the title's idle cycle shows each table.
+constexpr int CycleTableSeconds = 5;
+// Up and down on a pad step through these, arcade style.
+constexpr char Alphabet[] = " ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int AlphabetSize = sizeof Alphabet - 1;
+
+struct NameEntry {
+    int skill = 0, score = 0, level = 1;
+    std::string recordingPath;
+    char name[RecordsTable::MaxNameLength + 1] = {};
+    int cursor = 0;
+};
+
+struct TablePage {
+    int skill = 0;
+    int marked = -1;
+    int selected = 0;
+    bool titleAsLeft = false;
+    int shownFrames = 0;
+    std::string problem;  // why the last entry chosen cannot be watched
+    RecordsTable table;
+    bool watchable[RecordsTable::EntriesPerSkill] = {};
+};
+
+NameEntry entry;
+TablePage page;
+
+int padCode(int button) { return mapPadButton(game.input.padLayout, button); }
+
+std::string enteredName() {
+    std::string name = entry.name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    return isRecordName(name) ? name : std::string("PLAYER");
+}
+
+int nameLength() { return static_cast<int>(std::char_traits<char>::length(entry.name)); }
+
+void putLetter(char letter) {
+    const int max = static_cast<int>(RecordsTable::MaxNameLength);
+    if (entry.cursor >= max) return;
+    entry.name[entry.cursor] = letter;
+    if (entry.cursor + 1 < max) ++entry.cursor;
+    else entry.cursor = max - 1;
+}
+
+// Up or down on the letter under the cursor; an empty place starts at 'A'.
+void stepLetter(int step) {
+    char& letter = entry.name[entry.cursor];
+    if (letter == '\0') {
+        letter = 'A';
+        return;
+    }
+    int index = 0;
+    while (index < AlphabetSize && Alphabet[index] != letter) ++index;
+    letter = Alphabet[(index + step + AlphabetSize) % AlphabetSize];
+}
+
+char typedCharacter(int sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<char>('A' + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<char>(sym);
+    if (sym >= SDLK_KP0 && sym <= SDLK_KP9) return static_cast<char>('0' + (sym - SDLK_KP0));
+    if (sym == SDLK_SPACE) return ' ';
+    return '\0';
+}
+
+void finishNameEntry() {
+    RecordEntry made;
+    made.name = enteredName();
+    made.score = entry.score;
+    made.level = entry.level;
+    made.date = todayText();
+    const int place = addRecordEntry(entry.skill, made, entry.recordingPath);
+    startRecordsTable(entry.skill, place, false);
+}
+
+// True when the entry is over.
+bool readNameKeys() {
+    InputState& input = game.input;
+    const TypedKey& typed = lastTypedKey();
+    if (typed.kind == TypedKind::Key) {
+        if (typed.value == SDLK_RETURN || typed.value == SDLK_KP_ENTER) return true;
+        if (typed.value == SDLK_BACKSPACE) {
+            if (entry.name[entry.cursor] == '\0' || entry.cursor == nameLength() - 1) {
+                if (entry.name[entry.cursor] == '\0' && entry.cursor > 0) --entry.cursor;
+                entry.name[entry.cursor] = '\0';
+            } else if (entry.cursor > 0) {
+                --entry.cursor;
+            }
+        }
+        if (const char letter = typedCharacter(typed.value)) putLetter(letter);
+    }
+    if (typed.kind == TypedKind::PadButton) {
+        const int code = padCode(typed.value);
+        if (code == CODE_START || code == CODE_A) return true;
+    }
+    if (input.key(CODE_UP) == 1) { input.lock(); stepLetter(1); }
+    if (input.key(CODE_DOWN) == 1) { input.lock(); stepLetter(-1); }
+    if (input.key(CODE_LEFT) == 1 && entry.cursor > 0) { input.lock(); --entry.cursor; }
+    if (input.key(CODE_RIGHT) == 1 && entry.cursor < nameLength() &&
+        entry.cursor + 1 < static_cast<int>(RecordsTable::MaxNameLength)) {
+        input.lock();
+        ++entry.cursor;
+    }
+    return false;
+}
+
+void drawNameEntry() {
+    drawTitlePicture();
+    BitmapFont& big = game.fonts.big;
+    BitmapFont& text = game.fonts.text;
+    big.variant = 0;
+    big.y = static_cast<float>(scaled(50));
+    big.DrawText("New record!", 1, 0, 0);
+    text.variant = 1;
+    text.y = static_cast<float>(scaled(88));
+    const std::string line = std::string(skillName(entry.skill)) + "  score " + numberText(entry.score);
+    text.DrawText(line.c_str(), 1, 0, 0);
+    text.y = static_cast<float>(scaled(106));
+    text.DrawText("Your name:", 1, 0, 0);
+
+    // Eight places, the empty ones as dots; the cursor's place underlined.
+    char shown[RecordsTable::MaxNameLength + 1] = {};
+    for (size_t i = 0; i < RecordsTable::MaxNameLength; ++i) {
+        const char c = entry.name[i];
+        shown[i] = c == '\0' ? '.' : (c == ' ' ? '_' : c);
+    }
+    big.y = static_cast<float>(scaled(124));
+    big.DrawText(shown, 1, 0, 0);
+    const int left = static_cast<int>(big.x) + big.TextWidth(shown, static_cast<size_t>(entry.cursor));
+    const int width = big.Advance(static_cast<unsigned char>(shown[entry.cursor]));
+    fillScreenRect(left, scaled(124) + big.rowHeight, width > 2 ? width - 1 : 1, scaled(2), mapRgb(255, 230, 120));
+
+    big.y = static_cast<float>(scaled(168));
+    big.DrawText("OK", 1, 0, 0);
+    text.y = static_cast<float>(scaled(206));
+    text.DrawText("Type it, or up/down/left/right", 1, 0, 0);
+    text.y = static_cast<float>(scaled(220));
+    text.DrawText("Return, Start or A ends", 1, 0, 0);
+    text.variant = 0;
+}
+
+// The right edges of the columns, in hundredths of the screen's width: rank,
+// then name (from its left edge), score, level and date.
+constexpr int RankRight = 9, NameLeft = 12, ScoreRight = 49, LevelRight = 65, DateRight = 97;
+constexpr int TableTop = 30, RowStep = 15, FirstRowY = 46;
+
+void drawColumns(BitmapFont& font, int y, const char* rank, const char* name, const char* score, const char* level,
+                 const char* date) {
+    const int w = game.screenWidth;
+    font.y = static_cast<float>(y);
+    font.DrawText(rank, 2, 0, w * RankRight / 100);
+    font.x = static_cast<float>(w * NameLeft / 100);
+    font.DrawText(name, 0, 0, 0);
+    font.DrawText(score, 2, 0, w * ScoreRight / 100);
+    font.DrawText(level, 2, 0, w * LevelRight / 100);
+    font.DrawText(date, 2, 0, w * DateRight / 100);
+}
+
+// Rank (a star when its game cannot be watched), name, score, level, date.
+void drawTableRow(BitmapFont& font, int row, const RecordEntry& e, int y) {
+    const std::string rank = std::to_string(row + 1) + (page.watchable[row] ? "" : "*");
+    const std::string score = numberText(e.score);
+    drawColumns(font, y, rank.c_str(), e.name.c_str(), score.c_str(), levelText(e).c_str(), e.date.c_str());
+}
+
+void drawTablePage() {
+    drawTitlePicture();
+    BitmapFont& big = game.fonts.big;
+    BitmapFont& text = game.fonts.text;
+    big.variant = 0;
+    big.y = static_cast<float>(scaled(6));
+    const std::string heading = std::string("Records: ") + skillName(page.skill);
+    big.DrawText(heading.c_str(), 1, 0, 0);
+    const std::vector<RecordEntry>& entries = page.table.skills[page.skill];
+    const int firstY = scaled(FirstRowY), step = scaled(RowStep);
+    // A dark panel keeps the rows readable over the picture.
+    fillScreenRect(scaled(2), scaled(TableTop), game.screenWidth - scaled(4), scaled(FirstRowY - TableTop + 10 * RowStep),
+                   mapRgb(28, 52, 30));
+    // The rows in the small font, so that five columns fit a 320-pixel screen.
+    BitmapFont& small = game.fonts.popup;
+    small.variant = 0;
+    drawColumns(small, scaled(TableTop + 1), "", "name", "score", "level", "date");
+    if (entries.empty()) {
+        text.variant = 1;
+        text.y = static_cast<float>(scaled(100));
+        text.DrawText("No games yet", 1, 0, 0);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int y = firstY + step * static_cast<int>(i);
+        small.variant = static_cast<int>(i) == page.marked ? 0 : 1;
+        drawTableRow(small, static_cast<int>(i), entries[i], y);
+        if (static_cast<int>(i) == page.selected) {
+            sprite& cursor = game.sprites.player;
+            cursor.x = 0;
+            cursor.y = static_cast<float>(y - scaled(2));
+            cursor.ChooseBlit(0);
+        }
+    }
+    text.variant = 1;
+    text.y = static_cast<float>(scaled(204));
+    text.DrawText(page.problem.empty() ? "Return: watch  Left/Right: skill" : page.problem.c_str(), 1, 0, 0);
+    text.y = static_cast<float>(scaled(220));
+    text.DrawText("Escape, Tab or Select: back", 1, 0, 0);
+    text.variant = 0;
+}
+
+void loadTable() {
+    page.table = loadRecords();
+    const std::vector<RecordEntry>& entries = page.table.skills[page.skill];
+    for (size_t i = 0; i < RecordsTable::EntriesPerSkill; ++i) {
+        page.watchable[i] = false;
+        if (i >= entries.size()) continue;
+        const std::string path = entryRecordingPath(entries[i]);
+        std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+        page.watchable[i] = file != nullptr;
+        if (file) std::fclose(file);
+    }
+    const int count = static_cast<int>(entries.size());
+    if (page.selected >= count) page.selected = count > 0 ? count - 1 : 0;
+}
+
+// After watching: the table again, to the title music.
+void backToTable() {
+    game.music.Load(game.mediaDir, "fruits3.mod");
+    game.music.Play();
+    startRecordsTable(page.skill, page.marked, page.titleAsLeft);
+}
+
+void watchSelected() {
+    const std::vector<RecordEntry>& entries = page.table.skills[page.skill];
+    if (page.selected >= static_cast<int>(entries.size())) return;
+    const std::string path = entryRecordingPath(entries[page.selected]);
+    std::string problem;
+    if (path.empty() || !startWatching(path, backToTable, problem)) {
+        if (!problem.empty()) std::fprintf(stderr, "grovetide: %s\n", problem.c_str());
+        page.problem = "That game cannot be watched";
+        page.watchable[page.selected] = false;
+    }
+}
+
+void leaveTable() {
+    InputState& input = game.input;
+    input.lock();
+    input.clearKeys();
+    input.clearClick();
+    if (!page.titleAsLeft) {
+        game.state = "init_intro";
+        return;
+    }
+    game.state = "intro";
+    game.subState = "intro";
+}
+
+// True when the typed key or button leaves the page.
+bool leaveKeyTyped() {
+    const TypedKey& typed = lastTypedKey();
+    if (typed.kind == TypedKind::Key) return typed.value == SDLK_ESCAPE || typed.value == SDLK_TAB;
+    if (typed.kind == TypedKind::PadButton) {
+        const int code = padCode(typed.value);
+        return code == CODE_SELECT || code == CODE_B;
+    }
+    return false;
+}
+
+void readTableKeys() {
+    InputState& input = game.input;
+    const int count = static_cast<int>(page.table.skills[page.skill].size());
+    if (leaveKeyTyped()) {
+        leaveTable();
+        return;
+    }
+    auto switchSkill = [&](int step) {
+        input.lock();
+        page.skill = (page.skill + step + SkillCount) % SkillCount;
+        page.marked = -1;
+        page.selected = 0;
+        page.problem.clear();
+        loadTable();
+    };
+    if (input.key(CODE_LEFT) == 1) switchSkill(-1);
+    else if (input.key(CODE_RIGHT) == 1) switchSkill(1);
+    else if (input.key(CODE_DOWN) == 1 && page.selected + 1 < count) { input.lock(); ++page.selected; }
+    else if (input.key(CODE_UP) == 1 && page.selected > 0) { input.lock(); --page.selected; }
+    else if (input.key(CODE_START) == 1 || input.key(CODE_A) == 1) { input.lock(); watchSelected(); }
+    else if (input.clickX > 0 || input.clickY > 0) {
+        // A click on a row watches it; anywhere else leaves.
+        const int row = (input.clickY - scaled(FirstRowY)) / scaled(RowStep);
+        const bool onRow = input.clickY >= scaled(FirstRowY) && row >= 0 && row < count;
+        input.clearClick();
+        if (!onRow) {
+            leaveTable();
+            return;
+        }
+        page.selected = row;
+        watchSelected();
+    }
+}
+
+template <typename Draw>
+void pageFrame(Draw draw) {
+    if (game.subState == "przejscie_1") {
+        game.fader.maluj();
+        flip();
+        if (game.fader.finished == 1) game.subState = "";
+        return;
+    }
+    draw();
+    flip();
+}
+
+}  // namespace
+
+void startNameEntry(int skill, int score, int level, const std::string& recordingPath) {
+    entry = NameEntry{};
+    entry.skill = skill;
+    entry.score = score;
+    entry.level = level;
+    entry.recordingPath = recordingPath;
+    const std::string last = loadRecords().lastName;
+    std::snprintf(entry.name, sizeof entry.name, "%s", last.c_str());
+    entry.cursor = 0;
+    startScreenTransition(game.fader, 1, game.fps, drawNameEntry);
+    game.state = "records_name";
+    game.subState = "przejscie_1";
+    game.input.clearKeys();
+    game.input.clearClick();
+}
+
+void nameEntryFrame() {
+    pageFrame(drawNameEntry);
+    if (game.subState != "") return;
+    const bool okClicked = game.fonts.big.HitTest(game.input.clickX, game.input.clickY) == 1;
+    if (readNameKeys() || okClicked) finishNameEntry();
+}
+
+void keepNameEntryOnClose() {
+    if (game.state == "records_name") finishNameEntry();
+}
+
+void startRecordsTable(int skill, int marked, bool titleAsLeft) {
+    page.skill = skill;
+    page.marked = marked;
+    page.selected = marked >= 0 ? marked : 0;
+    page.titleAsLeft = titleAsLeft;
+    page.problem.clear();
+    page.shownFrames = 0;
+    loadTable();
+    startScreenTransition(game.fader, 1, game.fps, drawTablePage);
+    game.state = "records_table";
+    game.subState = "przejscie_1";
+    game.input.clearKeys();
+    game.input.clearClick();
+}
+
+void recordsTableFrame() {
+    if (watching()) return;
+    pageFrame(drawTablePage);
+    if (titleCycleRunning()) {
+        // The idle cycle shows each table for a while; any input ends it.
+        if (lastTypedKey().kind != TypedKind::None || game.input.pressed) endTitleCycle();
+        else if (++page.shownFrames >= CycleTableSeconds * game.fps) titleCycleNext();
+        return;
+    }
+    if (game.subState != "") return;
+    readTableKeys();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// An entry's game played back in the window in the middle of the run, at its
+// own speed; any key, button or click ends it. It writes nothing: its saves
+// stay in a held copy, and the play, the input and the random generator are
+// given back as they were when it ends.
+#include <string>
+
+// False, with nothing changed and the reason in problem, when the recording
+// cannot be read or was made for another screen. back() is called when the
+// game ends, to put up the screen to return to.
+bool startWatching(const std::string& path, void (*back)(), std::string& problem);
+bool watching();
+// How the last watched game ended.
+struct WatchEnd {
+    bool playedOut = false;  // every frame of the recording was played
+    int score = 0;
+    unsigned frames = 0;
+};
+const WatchEnd& lastWatchEnd();
+// Before every frame's input poll: the watched game's next frame, or its end.
+void watchFrameStarted();

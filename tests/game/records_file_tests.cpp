@@ -1,0 +1,142 @@
+// The records file: a faithful round trip, the place a score takes, and a
+// damaged file named, set aside whole and replaced by a fresh table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/game_context.h"
+#include "game/records_file.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+RecordEntry entry(const char* name, int score, int level, const char* recording = "") {
+    RecordEntry e;
+    e.name = name;
+    e.score = score;
+    e.level = level;
+    e.date = "2026-12-17";
+    e.recording = recording;
+    return e;
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class RecordsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameContext();
+        game.mediaDirString = folder.dir();
+    }
+    testing_support::TempDir folder;
+};
+
+TEST_F(RecordsFileTest, SavedTablesReadBackAsTheyWere) {
+    RecordsTable table;
+    table.lastName = "ANNA B";
+    table.skills[0] = {entry("ANNA B", 1520, 7, "record-20261217-011502.rec"), entry("Z9", 1520, 60)};
+    table.skills[2] = {entry("WON", 99999, RecordEntry::AllLevels, "record-x_1.rec")};
+    ASSERT_TRUE(saveRecords(table));
+    EXPECT_FALSE(fs::exists(folder.path() / "records.tll.new"));
+    EXPECT_EQ(fileText(folder.path() / "records.tll"),
+              "grovetide-records 1\nlast ANNA B\n"
+              "entry easy 1520 7 2026-12-17 record-20261217-011502.rec ANNA B\n"
+              "entry easy 1520 60 2026-12-17 - Z9\n"
+              "entry hard 99999 all 2026-12-17 record-x_1.rec WON\n");
+    const RecordsTable read = loadRecords();
+    EXPECT_EQ(formatRecords(read), formatRecords(table));
+    EXPECT_EQ(levelText(read.skills[2][0]), "all 60");
+    EXPECT_EQ(read.skills[0][1].recording, "");
+}
+
+TEST_F(RecordsFileTest, AScoreTakesItsPlaceBelowEqualOnesAndTenFillATable) {
+    RecordsTable table;
+    EXPECT_EQ(placeInTable(table, 1, 0), -1) << "a game that scored nothing makes no record";
+    EXPECT_EQ(placeInTable(table, 1, 5), 0);
+    for (int i = 0; i < 10; ++i) table.skills[1].push_back(entry("P", 1000 - 100 * i, 1));
+    EXPECT_EQ(placeInTable(table, 1, 1001), 0);
+    EXPECT_EQ(placeInTable(table, 1, 1000), 1);
+    EXPECT_EQ(placeInTable(table, 1, 101), 9);
+    EXPECT_EQ(placeInTable(table, 1, 100), -1) << "equal to the last of a full table";
+    EXPECT_EQ(placeInTable(table, 0, 1), 0) << "another skill's table";
+}
+
+TEST_F(RecordsFileTest, ADamagedFileIsNamedSetAsideAndAFreshTableStarts) {
+    const std::string head = "grovetide-records 1\n";
+    const std::string good = "entry easy 10 1 2026-12-17 - ANN\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* said;
+    };
+    std::string eleven = head;
+    for (int i = 0; i < 11; ++i) eleven += good;
+    const Case cases[] = {
+        {"empty", "", "empty"},
+        {"foreign", "hello\n", "not a records file"},
+        {"newer", "grovetide-records 2\n", "newer"},
+        {"cut off", head + "entry easy 10 1 2026-12-17 - AN", "truncated"},
+        {"unknown skill", head + "entry silly 10 1 2026-12-17 - ANN\n", "skill"},
+        {"score not a number", head + "entry easy 1x 1 2026-12-17 - ANN\n", "score"},
+        {"negative score", head + "entry easy -1 1 2026-12-17 - ANN\n", "score"},
+        {"level 61", head + "entry easy 10 61 2026-12-17 - ANN\n", "level"},
+        {"level 0", head + "entry easy 10 0 2026-12-17 - ANN\n", "level"},
+        {"date", head + "entry easy 10 1 2026-1-17 - ANN\n", "date"},
+        {"recording a path", head + "entry easy 10 1 2026-12-17 ../cont.tll ANN\n", "recording"},
+        {"name too long", head + "entry easy 10 1 2026-12-17 - ABCDEFGHI\n", "name"},
+        {"name of spaces", head + "entry easy 10 1 2026-12-17 -    \n", "name"},
+        {"name with a byte", head + "entry easy 10 1 2026-12-17 - A\x01\n", "name"},
+        {"no name", head + "entry easy 10 1 2026-12-17 -\n", "expected"},
+        {"eleven entries", eleven, "more than 10"},
+        {"worse first", head + good + "entry easy 11 1 2026-12-17 - BOB\n", "best first"},
+        {"stray line", head + "hello\n", "expected"},
+        {"last name late", head + good + "last ANN\n", "expected"},
+        {"too large", head + std::string(20000, '#') + "\n", "larger than 16 KB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        const fs::path path = folder.write("records.tll", c.text);
+        testing::internal::CaptureStderr();
+        const RecordsTable table = loadRecords();
+        const std::string said = testing::internal::GetCapturedStderr();
+        for (const auto& skill : table.skills) EXPECT_TRUE(skill.empty());
+        EXPECT_NE(said.find(path.string()), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(fs::exists(path)) << "the damaged file stayed in the way";
+        EXPECT_EQ(fileText(folder.path() / "records.tll.damaged"), c.text) << "the damaged file was not kept whole";
+    }
+}
+
+TEST_F(RecordsFileTest, ASecondDamagedFileDoesNotReplaceTheFirstSetAside) {
+    folder.write("records.tll.damaged", "the first\n");
+    folder.write("records.tll", "the second\n");
+    testing::internal::CaptureStderr();
+    loadRecords();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fileText(folder.path() / "records.tll.damaged"), "the first\n");
+    EXPECT_EQ(fileText(folder.path() / "records.tll.damaged-2"), "the second\n");
+    EXPECT_NE(said.find("records.tll.damaged-2"), std::string::npos) << said;
+}
+
+TEST_F(RecordsFileTest, AMissingFileIsAnEmptyTableAndNoMessage) {
+    testing::internal::CaptureStderr();
+    const RecordsTable table = loadRecords();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(table.skills[0].empty());
+    EXPECT_TRUE(table.lastName.empty());
+}
+
+}  // namespace

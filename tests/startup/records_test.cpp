@@ -1,0 +1,368 @@
+// The records in a player's run, through the real start-up and main loop: a
+// game that makes its table is recorded from its start, takes a name and its
+// recording checks out (--check-records) and can be watched without writing
+// anything; a game that does not make it, or is abandoned, leaves nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/main_loop.h"
+#include "core/startup.h"
+#include "game/game_context.h"
+#include "game/records_file.h"
+#include "platform/input.h"
+#include "program_folder.h"
+#include "records/records_pages.h"
+#include "records/watch.h"
+#include "replay/recording_reader.h"
+
+using namespace startup_test;
+using namespace testing_support;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Plays frames of the real loop; a key pressed is released two frames on.
+class Player {
+public:
+    void tap(SDLKey key) {
+        pushKeyDown(key);
+        release_ = key;
+        releaseAt_ = frame_ + 2;
+    }
+    void frame() {
+        if (releaseAt_ == frame_) pushKeyUp(release_);
+        runFrame();
+        finishFrame();
+        ++frame_;
+    }
+    // Frames until done() holds, acting each frame; false after limit frames.
+    bool until(const std::function<bool()>& done, const std::function<void(int)>& act, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            act(frame_);
+            frame();
+        }
+        return done();
+    }
+    bool until(const std::function<bool()>& done, int limit) {
+        return until(done, [](int) {}, limit);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+
+private:
+    int frame_ = 0;
+    int releaseAt_ = -1;
+    SDLKey release_ = SDLK_UNKNOWN;
+};
+
+bool in(const char* state, const char* sub = nullptr) {
+    return game.state == state && (sub == nullptr || game.subState == sub);
+}
+
+// From the sound question to play on "medium" at level 1.
+void startAGame(Player& player) {
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);  // "Enable Sound?" "Yes"
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    auto confirmEvery20 = [&](int frame) {
+        if (frame % 20 == 0) player.tap(SDLK_RETURN);
+    };
+    ASSERT_TRUE(player.until([] { return in("gra"); }, confirmEvery20, 1000)) << game.state << " " << game.subState;
+}
+
+// Walks round and round until the game is over, eating what lies in the way.
+void playUntilGameOver(Player& player) {
+    const SDLKey walk[] = {SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT, SDLK_UP, SDLK_DOWN, SDLK_RIGHT};
+    auto walking = [&](int frame) {
+        if (frame % 30 == 0) pushKeyDown(walk[(frame / 30) % 6]);
+        if (frame % 30 == 29) pushKeyUp(walk[(frame / 30) % 6]);
+    };
+    ASSERT_TRUE(player.until([] { return in("gameover", ""); }, walking, 200000)) << game.state;
+}
+
+std::vector<fs::path> recordingsIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        const std::string name = item.path().filename().string();
+        // The shipped demos are the media's, not the records'.
+        if (name.find(".rec") != std::string::npos && name.rfind("demo-", 0) != 0) found.push_back(item.path());
+    }
+    return found;
+}
+
+TEST(Records, AGameThatMakesTheTableKeepsItsRecordingWhichChecksOutAndCanBeWatched) {
+    ProgramFolder folder;
+    {
+        WorkingFolder inside(folder.path());
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        startAGame(player);
+        playUntilGameOver(player);
+        const int score = game.play.score;
+        ASSERT_GT(score, 0);
+        player.tap(SDLK_SPACE);  // leaves the game-over page
+        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+        for (SDLKey key : {SDLK_a, SDLK_n, SDLK_n, SDLK_a, SDLK_RETURN}) {
+            player.tap(key);
+            player.frames(3);
+        }
+        ASSERT_TRUE(player.until([] { return in("records_table", ""); }, 200)) << game.state;
+        const RecordsTable table = loadRecords();
+        ASSERT_EQ(table.skills[1].size(), 1u);
+        EXPECT_EQ(table.skills[1][0].name, "ANNA");
+        EXPECT_EQ(table.skills[1][0].score, score);
+        EXPECT_EQ(table.lastName, "ANNA");
+        EXPECT_TRUE(fs::exists(folder.media() / table.skills[1][0].recording));
+
+        // Watched from its table: the same final score, and nothing written.
+        const std::string recordsBefore = folder.read("records.tll");
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return watching(); }, 50));
+        ASSERT_TRUE(player.until([] { return !watching(); }, 200000));
+        EXPECT_TRUE(lastWatchEnd().playedOut);
+        EXPECT_EQ(lastWatchEnd().score, score);
+        EXPECT_TRUE(in("records_table"));
+        EXPECT_EQ(folder.read("records.tll"), recordsBefore);
+        EXPECT_FALSE(fs::exists(folder.media() / "cont.tll")) << "the watched game saved";
+
+        ASSERT_TRUE(player.until([] { return in("records_table", ""); }, 200));
+        player.tap(SDLK_ESCAPE);
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << game.state;
+        EXPECT_EQ(recordingsIn(folder.media()).size(), 1u) << "only the entry's recording is left";
+    }
+    const Outcome check = runGame(folder.path(), "--check-records");
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find("medium 1 ANNA"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(": ok, the game ends with"), std::string::npos) << check.out;
+}
+
+TEST(Records, AnEntryWhoseGameEndsWithAnotherScoreFailsTheCheck) {
+    ProgramFolder folder;
+    {
+        WorkingFolder inside(folder.path());
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        startAGame(player);
+        playUntilGameOver(player);
+        player.tap(SDLK_SPACE);
+        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+    }
+    RecordsTable table;
+    std::string error;
+    ASSERT_TRUE(parseRecords(folder.read("records.tll"), table, error)) << error;
+    ASSERT_EQ(table.skills[1].size(), 1u);
+    EXPECT_EQ(table.skills[1][0].name, "PLAYER") << "an empty name";
+    table.skills[1][0].score += 1;
+    RecordEntry unwatchable = table.skills[1][0];
+    unwatchable.score -= 1;
+    unwatchable.recording = "gone.rec";
+    table.skills[1].push_back(unwatchable);
+    folder.write("records.tll", formatRecords(table));
+    const Outcome check = runGame(folder.path(), "--check-records");
+    EXPECT_EQ(check.status, 1) << check.out << check.err;
+    EXPECT_NE(check.out.find("MISMATCH: the game ends with " + std::to_string(table.skills[1][0].score - 1)),
+              std::string::npos)
+        << check.out;
+    EXPECT_NE(check.out.find("medium 2 PLAYER"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("not watchable"), std::string::npos) << check.out;
+}
+
+TEST(Records, AGameThatDoesNotMakeTheTableLeavesNothingBehind) {
+    ProgramFolder folder;
+    RecordsTable full;
+    for (int i = 0; i < 10; ++i) {
+        RecordEntry e;
+        e.name = "BEST";
+        e.score = 1000000000;
+        e.level = RecordEntry::AllLevels;
+        e.date = "2026-01-01";
+        full.skills[1].push_back(e);
+    }
+    folder.write("records.tll", formatRecords(full));
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    startAGame(player);
+    playUntilGameOver(player);
+    player.tap(SDLK_SPACE);
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << "straight to the title menu, as ever";
+    EXPECT_TRUE(recordingsIn(folder.media()).empty());
+    EXPECT_EQ(folder.read("records.tll"), formatRecords(full));
+}
+
+TEST(Records, AGameAbandonedWithYesMakesNoEntryAndKeepsNoRecording) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    startAGame(player);
+    player.frames(200);
+    EXPECT_FALSE(recordingsIn(folder.media()).empty()) << "the game is recorded as it is played";
+    player.tap(SDLK_a);  // the quit question
+    ASSERT_TRUE(player.until([] { return game.play.quitQuestionOpen; }, 100));
+    player.frames(18);
+    player.tap(SDLK_RETURN);  // "Yes"
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << game.state;
+    EXPECT_TRUE(recordingsIn(folder.media()).empty());
+    EXPECT_FALSE(fs::exists(folder.media() / "records.tll"));
+    EXPECT_TRUE(fs::exists(folder.media() / "cont.tll"));
+}
+
+// The name entry by keys and by a pad, arcade style: up and down step the
+// letter under the cursor, left and right move it, Start or A ends; the last
+// name entered is offered again.
+TEST(Records, NamesAreEnteredWithKeysAndWithAPad) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    auto enter = [&](int score, const std::function<void()>& type) {
+        startNameEntry(0, score, 3, "");
+        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+        type();
+        ASSERT_TRUE(player.until([] { return in("records_table"); }, 100)) << game.state;
+    };
+    auto pad = [&](int button) {  // the handheld's numbering
+        pushButtonDown(button);
+        player.frame();
+        pushButtonUp(button);
+        player.frames(14);  // past the one-press lock
+    };
+    constexpr int Up = 0, Left = 2, Down = 4, Right = 6, Start = 8, A = 12;
+    enter(300, [&] {
+        for (SDLKey key : {SDLK_z, SDLK_o, SDLK_BACKSPACE, SDLK_e, SDLK_SPACE, SDLK_7, SDLK_RETURN}) {
+            player.tap(key);
+            player.frames(3);
+        }
+    });
+    enter(200, [&] {
+        // "ZE 7" is offered: the Z steps back to X, the cursor moves right
+        // twice, the space steps up to A, and back left.
+        pad(Down);
+        pad(Down);
+        pad(Right);
+        pad(Right);
+        pad(Up);
+        pad(Left);
+        pad(A);
+    });
+    enter(100, [&] { pad(Start); });
+    const RecordsTable table = loadRecords();
+    ASSERT_EQ(table.skills[0].size(), 3u);
+    EXPECT_EQ(table.skills[0][0].name, "ZE 7");
+    EXPECT_EQ(table.skills[0][1].name, "XEA7");
+    EXPECT_EQ(table.skills[0][2].name, "XEA7");
+    EXPECT_EQ(table.lastName, "XEA7");
+}
+
+// Left alone, the title screen shows the tables and then a demo (a shipped
+// one, the player having no entries); a key brings the menu back at once,
+// with the entry that was highlighted, and the demo wrote nothing.
+TEST(Records, TheIdleTitleCyclesThroughTablesAndADemoAndAKeyBringsTheMenuBack) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    for (int i = 0; i < 2; ++i) {
+        player.tap(SDLK_DOWN);
+        player.frames(15);
+    }
+    ASSERT_EQ(game.menuChoice, 2);
+    player.frames(29 * 25);
+    EXPECT_TRUE(in("intro", "intro")) << "the cycle started before 30 seconds";
+    ASSERT_TRUE(player.until([] { return in("records_table"); }, 60));
+    ASSERT_TRUE(player.until([] { return watching(); }, 25 * 25)) << game.state;
+    player.frames(100);
+    ASSERT_TRUE(watching()) << "the demo ended early";
+    EXPECT_EQ(game.state, "gra");
+    player.tap(SDLK_x);
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 3));
+    EXPECT_EQ(game.menuChoice, 2);
+    EXPECT_FALSE(watching());
+    EXPECT_FALSE(fs::exists(folder.media() / "cont.tll"));
+    EXPECT_FALSE(fs::exists(folder.media() / "records.tll"));
+    EXPECT_TRUE(recordingsIn(folder.media()).empty());
+}
+
+TEST(Records, ClosingTheWindowDuringTheNameEntryKeepsTheEntry) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    startNameEntry(2, 50, 4, "");
+    ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+    player.tap(SDLK_q);
+    player.frames(3);
+    pushQuit();
+    player.frame();
+    EXPECT_FALSE(game.running);
+    const RecordsTable table = loadRecords();
+    ASSERT_EQ(table.skills[2].size(), 1u);
+    EXPECT_EQ(table.skills[2][0].name, "Q");
+    EXPECT_EQ(table.skills[2][0].score, 50);
+    EXPECT_EQ(levelText(table.skills[2][0]), "4");
+}
+
+// A game taken up by "Continue" counts like any other: its recording begins
+// in the save's game and plays back to the same score.
+TEST(Records, AContinuedGameEntersTheTableAndItsRecordingChecksOut) {
+    ProgramFolder folder;
+    {
+        WorkingFolder inside(folder.path());
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        startAGame(player);
+        player.frames(300);
+        player.tap(SDLK_a);  // the quit question, "Yes" highlighted
+        player.frames(18);
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << game.state;
+        ASSERT_TRUE(fs::exists(folder.media() / "cont.tll"));
+        player.tap(SDLK_DOWN);
+        player.frames(15);
+        player.tap(SDLK_RETURN);  // "Continue"
+        ASSERT_TRUE(player.until([] { return in("gra"); }, 100));
+        playUntilGameOver(player);
+        player.tap(SDLK_SPACE);
+        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+        const RecordsTable table = loadRecords();
+        ASSERT_EQ(table.skills[1].size(), 1u) << "the save's skill, medium";
+        Recording recording;
+        std::string error;
+        ASSERT_TRUE(readRecordingFile((folder.media() / table.skills[1][0].recording).string(), recording, error))
+            << error;
+        EXPECT_TRUE(recording.continues);
+        EXPECT_EQ(recording.save, RecordedSave::Text);
+    }
+    const Outcome check = runGame(folder.path(), "--check-records");
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find(": ok, the game ends with"), std::string::npos) << check.out;
+}
+
+}  // namespace
