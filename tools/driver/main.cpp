@@ -5,7 +5,11 @@
 //
 //   grovetide_driver --media DIR [--frames N] [--seed S] [--level L]
 //                    [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]
+//                    [--screenshot FILE.bmp]
 //
+// --screenshot keeps the screen as the last situation left it: with the same
+// media, seed, level and frames, the same picture (the handheld port's
+// gameplay screenshot is made so).
 // --paced runs each chosen state with the real frame timer for that many
 // seconds instead and reports the processor share the process used.
 #include <SDL.h>
@@ -59,6 +63,7 @@ struct Options {
     std::string states = "title,play,busy,stats";
     double pacedSeconds = 0;
     bool mazeCache = true;
+    std::string screenshot;
 };
 
 struct Figures {
@@ -322,6 +327,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (arg == "--states") options.states = value();
         else if (arg == "--paced") options.pacedSeconds = std::atof(value());
         else if (arg == "--no-maze-cache") options.mazeCache = false;
+        else if (arg == "--screenshot") options.screenshot = value();
         else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return false;
@@ -330,7 +336,8 @@ bool parse(int argc, char** argv, Options& options) {
     if (options.media.empty()) {
         std::fprintf(stderr,
                      "usage: grovetide_driver --media DIR [--frames N] [--seed S] [--level L]\n"
-                     "                        [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]\n");
+                     "                        [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]\n"
+                     "                        [--screenshot FILE.bmp]\n");
         return false;
     }
     if (options.media.back() != '/') options.media += '/';
@@ -394,6 +401,10 @@ int main(int argc, char** argv) {
         const Figures figures = options.pacedSeconds > 0 ? measurePaced(situation, options.pacedSeconds)
                                                          : measure(situation, options.frames);
         report(figures, floor);
+    }
+    if (!options.screenshot.empty() && SDL_SaveBMP(game.video.screen, options.screenshot.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s: %s\n", options.screenshot.c_str(), SDL_GetError());
+        return 1;
     }
     std::printf("peak resident memory %.1f MB\n", static_cast<double>(peakResidentKb()) / 1024.0);
     return 0;
