@@ -54,17 +54,6 @@ int signalNamed(const std::string& name) {
     return SIGHUP;
 }
 
-// sdl12-compat's folder under .deps/ (scripts/sdl12-compat.sh); empty when
-// it is not unpacked.
-std::string sdl12CompatFolder() {
-    const fs::path lib = fs::path(buildFolder("GROVETIDE_SOURCE_DIR")) / ".deps/sdl12-compat/usr/lib";
-    std::error_code error;
-    for (const auto& arch : fs::directory_iterator(lib, error)) {
-        const fs::path folder = arch.path() / "sdl12-compat";
-        if (fs::exists(folder / "libSDL-1.2.so.0")) return folder.string();
-    }
-    return "";
-}
 
 }  // namespace
 
