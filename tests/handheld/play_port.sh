@@ -55,6 +55,10 @@ check_save() {
     log "saved inside the port folder: ${CONT#"$ports"/}"
 }
 
+# The game's window is the whole screen: the screen is photographed, which
+# stays when SDL replaces a window.
+dump() { xwd -silent -root -out "$1"; }
+
 # Starts the port as the device's menu does, and makes its window the whole
 # screen, as the device's display does (a window manager would too; the X
 # server has none). SDL may replace its first window while it sets the screen
@@ -66,11 +70,16 @@ start_port() {
     local limit WIDTH HEIGHT
     limit=$(deadline)
     while :; do
-        WINDOW=$(xdotool search --onlyvisible --name '^Grovetide$' 2>/dev/null | tail -n 1 || true)
-        if [ -n "$WINDOW" ] &&
-            xdotool windowmove "$WINDOW" 0 0 windowsize "$WINDOW" "$width" "$height" 2>/dev/null &&
-            eval "$(xdotool getwindowgeometry --shell "$WINDOW" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" &&
-            [ "${WIDTH:-0}" -eq "$width" ] && [ "${HEIGHT:-0}" -eq "$height" ]; then
+        # Every window of that name is given the screen, a short-lived one too.
+        local found=""
+        for WINDOW in $(xdotool search --onlyvisible --name '^Grovetide$' 2>/dev/null || true); do
+            xdotool windowmove "$WINDOW" 0 0 windowsize "$WINDOW" "$width" "$height" 2>/dev/null || continue
+            WIDTH=0 HEIGHT=0
+            eval "$(xdotool getwindowgeometry --shell "$WINDOW" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" || true
+            if [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ]; then found=$WINDOW; fi
+        done
+        if [ -n "$found" ]; then
+            WINDOW=$found
             break
         fi
         before "$limit" || fail "the game's window never took the whole screen"
@@ -80,7 +89,7 @@ start_port() {
     log "the port $GAME_PID has window $WINDOW"
     # Without a window manager the keyboard follows the pointer: keep it in
     # the window's corner, outside the game's picture.
-    xdotool mousemove --window "$WINDOW" 1 1 2>/dev/null || true
+    xdotool mousemove 1 1
     settle
 }
 
