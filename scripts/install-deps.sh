@@ -33,6 +33,8 @@ packages=(
   xvfb xdotool x11-apps libx11-dev
   # checking the installed menu entry
   desktop-file-utils
+  # checking the handheld port's files (scripts/check-port.py)
+  python3
   # fuzzers and sanitizer builds
   clang-14 libclang-rt-14-dev
   # SDL2, under the unpacked sdl12-compat that the tests also run the game on

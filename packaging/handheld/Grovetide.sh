@@ -1,28 +1,39 @@
-#!/bin/sh
-# Starts Grovetide on a Linux handheld: put the Grovetide folder wherever the
-# device keeps its games (ports, apps, a folder of its own) and start this
-# script from the device's menu.
+#!/bin/bash
+# Starts Grovetide on a Linux handheld, as a PortMaster port or on its own.
 #
-# It finds its own folder, chooses the media set that fits the screen, and
-# starts the game inside that set so the continue file stays in the folder.
-# The game's libraries come from lib/ beside it; the device needs only glibc
-# 2.34 or newer, libstdc++ and SDL2.
+# With PortMaster (its control folder found where its documentation says),
+# the script takes the device's architecture, screen size and exit hotkey
+# from PortMaster's control.txt, logs to grovetide/log.txt and runs gptokeyb,
+# which turns the device's buttons into the keys the game knows
+# (grovetide/grovetide.gptk) and ends the game on the exit hotkey; the game
+# saves a game in play on that signal.
 #
-# The caller may set:
-#   GROVETIDE_SCREEN=WxH        the screen size, when the script guesses wrong
-#   SDL_VIDEODRIVER, SDL_AUDIODRIVER   used as given (SDL2 chooses otherwise)
-#   SDL_GAMECONTROLLERCONFIG, SDL12COMPAT_USE_GAME_CONTROLLERS   passed on for the pad
-set -eu
+# Without PortMaster it does what the standalone zip always did: it reads the
+# screen size from the display itself and starts the game for the machine's
+# architecture, which then reaches the built-in pad through SDL2.
+#
+# Either way the game runs inside the media set for the screen (the one made
+# for it, else the largest that fits), so its continue file stays in the
+# port folder, where a newer version copied over it never overwrites it.
+#
+# Standalone, the caller may set GROVETIDE_SCREEN=WxH (the screen size, when
+# the guess is wrong); SDL_VIDEODRIVER, SDL_AUDIODRIVER and
+# SDL_GAMECONTROLLERCONFIG are passed on as given.
 
-game=$(cd "$(dirname "$0")" && pwd -P)
-if [ ! -x "$game/grovetide" ]; then
-    echo "Grovetide.sh: the game is missing: expected $game/grovetide beside this script" >&2
-    exit 1
-fi
+here=$(cd "$(dirname "$0")" && pwd -P)
 
-# The screen size: given, or the first mode of a connected display (KMS/DRM),
-# or the framebuffer's size; 320x240 when nothing tells.
-screen_size() {
+XDG_DATA_HOME=${XDG_DATA_HOME:-$HOME/.local/share}
+controlfolder=""
+for folder in /opt/system/Tools/PortMaster /opt/tools/PortMaster "$XDG_DATA_HOME/PortMaster" /roms/ports/PortMaster; do
+    if [ -f "$folder/control.txt" ]; then
+        controlfolder=$folder
+        break
+    fi
+done
+
+# The screen size as the display reports it: the first mode of a connected
+# display (KMS/DRM), or the framebuffer's size; 320x240 when nothing tells.
+display_size() {
     if [ -n "${GROVETIDE_SCREEN:-}" ]; then
         echo "$GROVETIDE_SCREEN"
         return
@@ -45,10 +56,10 @@ screen_size() {
 choose_set() {
     want_w=${1%x*}
     want_h=${1#*x}
-    if [ -d "$game/$1/media" ]; then echo "$1"; return; fi
+    if [ -d "$GAMEDIR/$1/media" ]; then echo "$1"; return; fi
     best=320x240
     best_area=0
-    for dir in "$game"/*x*/; do
+    for dir in "$GAMEDIR"/*x*/; do
         set=$(basename "$dir")
         w=${set%x*}
         h=${set#*x}
@@ -61,20 +72,55 @@ choose_set() {
     echo "$best"
 }
 
-size=$(screen_size)
-case "$size" in
-    [0-9]*x[0-9]*) ;;
-    *) echo "Grovetide.sh: unusable screen size '$size' (GROVETIDE_SCREEN takes WxH); using 320x240" >&2
-       size=320x240 ;;
-esac
-set=$(choose_set "$size")
+usable_size() {
+    case "$1" in
+        [0-9]*x[0-9]*) echo "$1" ;;
+        *) echo "Grovetide.sh: unusable screen size '$1'; using 320x240" >&2
+           echo 320x240 ;;
+    esac
+}
 
-export LD_LIBRARY_PATH="$game/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-# The built-in pad reaches the game as SDL2 reports it: the device's frontend
-# may set SDL_GAMECONTROLLERCONFIG or SDL12COMPAT_USE_GAME_CONTROLLERS, and
-# both pass through untouched.
+if [ -n "$controlfolder" ]; then
+    # shellcheck disable=SC1091
+    source "$controlfolder/control.txt"
+    # shellcheck disable=SC1090
+    [ -f "$controlfolder/mod_${CFW_NAME}.txt" ] && source "$controlfolder/mod_${CFW_NAME}.txt"
+    get_controls
 
-# The game reads media/ beside its working directory and writes its
-# continue file there: inside the package, one per screen size.
-cd "$game/$set"
-exec "$game/grovetide" "$@"
+    # shellcheck disable=SC2154 # directory and sdl_controllerconfig come from control.txt
+    GAMEDIR="/$directory/ports/grovetide"
+    cd "$GAMEDIR" || exit 1
+    # The log is written afresh at each start.
+    : > "$GAMEDIR/log.txt" && exec > >(tee "$GAMEDIR/log.txt") 2>&1
+
+    export LD_LIBRARY_PATH="$GAMEDIR/libs.${DEVICE_ARCH}${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    export SDL_GAMECONTROLLERCONFIG="$sdl_controllerconfig"
+    set=$(choose_set "$(usable_size "${DISPLAY_WIDTH}x${DISPLAY_HEIGHT}")")
+    echo "Grovetide: ${DISPLAY_WIDTH}x${DISPLAY_HEIGHT} screen, $DEVICE_ARCH, media set $set"
+
+    $GPTOKEYB "grovetide.${DEVICE_ARCH}" -c "$GAMEDIR/grovetide.gptk" &
+    pm_platform_helper "$GAMEDIR/grovetide.${DEVICE_ARCH}"
+    # The game reads media/ in its working folder and writes its continue
+    # file there. The whole screen is the game's: SDL scales the set to it.
+    cd "$GAMEDIR/$set" || exit 1
+    "$GAMEDIR/grovetide.${DEVICE_ARCH}" --fullscreen "$@"
+    status=$?
+    pm_finish
+    exit $status
+else
+    GAMEDIR="$here/grovetide"
+    case "$(uname -m)" in
+        aarch64|arm64) DEVICE_ARCH=aarch64 ;;
+        armv7*|armv8l|armhf|arm) DEVICE_ARCH=armhf ;;
+        *) DEVICE_ARCH=$(uname -m) ;;
+    esac
+    game="$GAMEDIR/grovetide.$DEVICE_ARCH"
+    if [ ! -x "$game" ]; then
+        echo "Grovetide.sh: no game for this machine ($(uname -m)): expected $game" >&2
+        exit 1
+    fi
+    set=$(choose_set "$(usable_size "$(display_size)")")
+    export LD_LIBRARY_PATH="$GAMEDIR/libs.$DEVICE_ARCH${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    cd "$GAMEDIR/$set" || exit 1
+    exec "$game" "$@"
+fi

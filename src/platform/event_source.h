@@ -11,5 +11,6 @@ using EventSource = bool (*)(SDL_Event& event);
 // (platformState().eventSource); false when there is none.
 bool takeEvent(SDL_Event& event);
 
-// SDL's own queue.
+// SDL's own queue, where an exit signal (platform/exit_signals.h) comes
+// first, as a quit event.
 bool takeSdlEvent(SDL_Event& event);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/blit565.h"
+#include "platform/exit_signals.h"
 #include "platform/gamepad.h"
 #include "platform/platform_state.h"
 #include "platform/volume_control.h"
@@ -64,6 +65,7 @@ void videoInit(const char* caption, int width, int height) {
     // processor than all the game's drawing at rest - so it goes again.
     else
         SDL_QuitSubSystem(SDL_INIT_TIMER);
+    catchExitSignals();
 
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info && info->vfmt && info->vfmt->BitsPerPixel <= 8) say("forced 16 bpp mode\n");

@@ -32,17 +32,6 @@ bool eventsQueued() {
     return SDL_PeepEvents(peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
 }
 
-// The folder holding sdl12-compat's libSDL-1.2.so.0, unpacked by
-// scripts/sdl12-compat.sh under .deps/; empty when it is not there.
-std::string sdl12CompatFolder() {
-    const fs::path lib = fs::path(buildFolder("GROVETIDE_SOURCE_DIR")) / ".deps/sdl12-compat/usr/lib";
-    std::error_code error;
-    for (const auto& arch : fs::directory_iterator(lib, error)) {
-        const fs::path folder = arch.path() / "sdl12-compat";
-        if (fs::exists(folder / "libSDL-1.2.so.0")) return folder.string();
-    }
-    return "";
-}
 
 // One run of the program ending `way`, on the SDL 1.2 in libraryFolder (empty:
 // the classic library the build links).

@@ -93,4 +93,14 @@ WorkingFolder::~WorkingFolder() {
     fs::current_path(previous_, ignored);
 }
 
+std::string sdl12CompatFolder() {
+    const fs::path lib = fs::path(testing_support::buildFolder("GROVETIDE_SOURCE_DIR")) / ".deps/sdl12-compat/usr/lib";
+    std::error_code error;
+    for (const auto& arch : fs::directory_iterator(lib, error)) {
+        const fs::path folder = arch.path() / "sdl12-compat";
+        if (fs::exists(folder / "libSDL-1.2.so.0")) return folder.string();
+    }
+    return "";
+}
+
 }  // namespace startup_test

@@ -59,6 +59,11 @@ Outcome runGame(const std::filesystem::path& folder, const std::string& args,
 // that the test drives the frames. False when the platform did not start.
 bool startProgramHere();
 
+// The folder holding sdl12-compat's libSDL-1.2.so.0 (SDL 1.2 over SDL2, what
+// handhelds ship), unpacked by scripts/sdl12-compat.sh under .deps/; empty
+// when it is not there.
+std::string sdl12CompatFolder();
+
 // Runs in folder while alive; back to the previous working folder after.
 class WorkingFolder {
 public:

@@ -5,10 +5,14 @@
 //
 //   grovetide_driver --media DIR [--frames N] [--seed S] [--level L]
 //                    [--states title,play,busy,recorded,stats] [--paced SECONDS] [--no-maze-cache]
+//                    [--screenshot FILE.bmp]
 //
 // "recorded" is "busy" with the game recorded as a player's run records every
 // game (into a scratch folder); with both, the run ends with the ratio of
 // their medians.
+// --screenshot keeps the screen as the last situation left it: with the same
+// media, seed, level and frames, the same picture (the handheld port's
+// gameplay screenshot is made so).
 // --paced runs each chosen state with the real frame timer for that many
 // seconds instead and reports the processor share the process used.
 #include <SDL.h>
@@ -64,6 +68,7 @@ struct Options {
     std::string states = "title,play,busy,stats";
     double pacedSeconds = 0;
     bool mazeCache = true;
+    std::string screenshot;
 };
 
 struct Figures {
@@ -342,6 +347,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (arg == "--states") options.states = value();
         else if (arg == "--paced") options.pacedSeconds = std::atof(value());
         else if (arg == "--no-maze-cache") options.mazeCache = false;
+        else if (arg == "--screenshot") options.screenshot = value();
         else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return false;
@@ -350,7 +356,8 @@ bool parse(int argc, char** argv, Options& options) {
     if (options.media.empty()) {
         std::fprintf(stderr,
                      "usage: grovetide_driver --media DIR [--frames N] [--seed S] [--level L]\n"
-                     "                        [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]\n");
+                     "                        [--states title,play,busy,stats] [--paced SECONDS] [--no-maze-cache]\n"
+                     "                        [--screenshot FILE.bmp]\n");
         return false;
     }
     if (options.media.back() != '/') options.media += '/';
@@ -421,6 +428,12 @@ int main(int argc, char** argv) {
         report(figures, floor);
         std::vector<double>* pool = figures.name == "busy" ? &busyCosts : figures.name == "record" ? &recordedCosts : nullptr;
         if (pool) pool->insert(pool->end(), figures.costs.begin(), figures.costs.end());
+    }
+    if (!options.screenshot.empty() && SDL_SaveBMP(game.video.screen, options.screenshot.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s: %s\n", options.screenshot.c_str(), SDL_GetError());
+        recorderAbandon();
+        instrumentation::removeProgramFolder(scratch);
+        return 1;
     }
     recorderAbandon();
     instrumentation::removeProgramFolder(scratch);
