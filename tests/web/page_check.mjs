@@ -133,13 +133,15 @@ async function main() {
     writeFileSync(file, Buffer.from(data, 'base64'));
     console.log(`page_check: screenshot ${file}`);
   }
-  async function press(name, hold = 0) {
+  // A key pressed (held HOLD ms); the picture settles after it, except in
+  // play, where the enemies never stand still.
+  async function press(name, hold = 0, settles = true) {
     const [key, code, keyCode] = keys[name];
     const event = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
     await tools.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
     await sleep(hold || 80);
     await tools.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
-    await settle(`after ${name}`);
+    if (settles) await settle(`after ${name}`);
   }
   // A click at a point of the game's 320 x 240 screen, wherever the canvas is.
   async function click(x, y) {
@@ -175,7 +177,11 @@ async function main() {
     const started = Date.now();
     await tools.send('Page.navigate', { url: page });
     for (;;) {
-      if (Date.now() - started > 60000) fail(`no picture 60 s after opening the page: ${tools.logs.join(' | ')}`);
+      if (Date.now() - started > 60000) {
+        const state = await tools.evaluate(`JSON.stringify([typeof _grovetide_screen, typeof runtimeInitialized,
+          typeof grovetidePage])`).catch((error) => error.message);
+        fail(`no picture 60 s after opening the page (${state}): ${tools.logs.join(' | ')}`);
+      }
       const drawn = await tools.evaluate(`typeof grovetidePage === 'object' && grovetidePage.width > 0`)
         .catch(() => false);
       if (drawn) break;
@@ -198,11 +204,11 @@ async function main() {
   await press('Up');                      // "easy"
   await press('Return');
   await shot('start-level-menu');
-  await press('Return');                  // level 1
+  await press('Return', 0, false);        // level 1
   await sleep(3000);                      // the maze fades in, the enemies appear
   await shot('play');
   await checkGame('a new game');
-  await press('Right', 1500);             // a held key walks on
+  await press('Right', 1500, false);      // a held key walks on
   await click(314, 8);                    // the "X": "Do you want quit?"
   await shot('quit-question');
   await click(112, 138);                  // "Yes": saved, back to the title menu
@@ -215,7 +221,7 @@ async function main() {
   if (!kept) fail('the continue file did not survive the reload');
   await press('Return');                  // "Enable Sound?" "Yes"
   await press('Down');                    // "Continue"
-  await press('Return');
+  await press('Return', 0, false);
   await sleep(3000);
   await shot('continued');
   await checkGame('"Continue" after a reload');
