@@ -11,6 +11,14 @@ cmake --build build -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The browser build, when its toolchain is installed: a sample of the kept runs
+# replayed by its node build (scripts/test-web.sh runs them all, and the page).
+if command -v emcc >/dev/null && command -v chromium >/dev/null; then
+  ./scripts/test-web.sh --sample
+else
+  echo "test.sh: the browser build is not tested: no web toolchain (scripts/install-deps.sh --web)"
+fi
+
 # The sanitizer build. Leaks inside the SDL libraries are suppressed (each one
 # explained in tests/lsan.supp); the game's own never are.
 cmake -S . -B build-asan -DGROVETIDE_SANITIZE=ON -DGROVETIDE_BENCH=OFF >/dev/null

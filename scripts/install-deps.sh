@@ -6,16 +6,26 @@
 # a desktop build never pulls them in.
 # With --deb it installs only what the Debian package's build and checks need
 # (scripts/package-deb.sh and scripts/test-deb.sh ask for them).
+# With --web it installs only the browser build's tools: Debian's emscripten,
+# node and chromium, and the source lines (deb-src) that scripts/web-build.sh
+# fetches the libraries' sources through (scripts/web-build.sh, scripts/test-web.sh).
 set -euo pipefail
 
 cross=0
 deb=0
+web=0
 case "${1:-}" in
   "") ;;
   --cross) cross=1 ;;
   --deb) deb=1 ;;
-  *) echo "install-deps.sh: unknown option '$1' (only --cross or --deb)" >&2; exit 2 ;;
+  --web) web=1 ;;
+  *) echo "install-deps.sh: unknown option '$1' (only --cross, --deb or --web)" >&2; exit 2 ;;
 esac
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
 
 packages=(
   # toolchain
@@ -62,6 +72,29 @@ if [ "$deb" = 1 ]; then
   packages=("${deb_packages[@]}")
 fi
 
+# The browser build: emscripten compiles the game and the libraries, whose
+# sources come from Debian (apt-get source, hence dpkg-dev and the deb-src
+# lines); chromium opens the page in the tests.
+web_packages=(
+  emscripten nodejs dpkg-dev chromium
+)
+if [ "$web" = 1 ]; then
+  packages=("${web_packages[@]}")
+  # apt-get source needs source lines: the same mirrors and suites as the binary ones.
+  if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources'; then
+    echo "Adding deb-src lines: /etc/apt/sources.list.d/grovetide-deb-src.sources"
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -e "$f" ] || continue
+      sed -n 's/^Types: *deb$/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' "$f"
+    done | $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.sources >/dev/null
+    if grep -qs '^deb ' /etc/apt/sources.list; then
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
+        | $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.list >/dev/null
+    fi
+    $sudo apt-get update -qq
+  fi
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -70,16 +103,12 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
-  fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # sdl12-compat is unpacked beside the project, never installed over the classic library.
-if [ "$cross" = 0 ] && [ "$deb" = 0 ]; then
+if [ "$cross" = 0 ] && [ "$deb" = 0 ] && [ "$web" = 0 ]; then
   "$(dirname "$0")/sdl12-compat.sh" >/dev/null
 fi

@@ -6,3 +6,5 @@
 unsigned clockTicks();
 // Gives the processor away for about ms milliseconds.
 void clockSleep(unsigned ms);
+// Lets whatever the program runs inside have its turn; nothing on a desktop.
+void clockYield();

@@ -26,8 +26,11 @@ void frameTimerWait() {
     FrameTimer& timer = platformState().timer;
     unsigned now = ticksNow();
     if (now >= timer.nextDeadline) {
-        // Overrun: the grid restarts here; lost time is not made up.
+        // Overrun: the grid restarts here; lost time is not made up. On the
+        // real clock the frame still ends with a yield, so that a page is
+        // never starved by a slow machine.
         timer.nextDeadline = now + timer.framePeriod;
+        if (!timer.sleep) clockYield();
         return;
     }
     unsigned wait = timer.nextDeadline - now;

@@ -1,0 +1,242 @@
+// The page in a real browser: serves build-web/ as a player would
+// (python3 -m http.server), opens it in headless Chromium and plays as a
+// player does, through Chromium's own keyboard and mouse events:
+//
+//   "Enable Sound?" Return, "New game", "easy", level 1: the maze; a walk;
+//   the "X" clicked and "Yes" clicked; the page reloaded; "Continue": the maze.
+//
+// Each step waits for the canvas to settle and is kept as a screenshot in
+// build-web/screenshots/. Checks that the canvas is the game (a picture of
+// many colours, the status panel drawn), that the sound runs, that the save
+// survives the reload. Prints the start-up time (page opened to the first
+// frame on the canvas).
+//
+//   node --experimental-websocket tests/web/page_check.mjs BUILD-WEB-FOLDER
+import { spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+const folder = process.argv[2];
+const shots = join(folder, 'screenshots');
+mkdirSync(shots, { recursive: true });
+const profile = mkdtempSync(join(tmpdir(), 'grovetide-chromium-'));
+const children = [];
+let failed = false;
+
+function fail(message) {
+  console.error(`page_check: ${message}`);
+  failed = true;
+  throw new Error(message);
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Starts a program and waits for a line of its output that matches PATTERN.
+function startAndWait(command, args, options, stream, pattern) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(command, args, { ...options, stdio: ['ignore', 'pipe', 'pipe'] });
+    children.push(child);
+    let seen = '';
+    const timer = setTimeout(() => reject(new Error(`${command} did not start: ${seen.slice(-400)}`)), 30000);
+    child[stream].on('data', (chunk) => {
+      seen += chunk;
+      const match = seen.match(pattern);
+      if (match) {
+        clearTimeout(timer);
+        resolve(match);
+      }
+    });
+    child.on('exit', (code) => reject(new Error(`${command} ended (${code}): ${seen.slice(-400)}`)));
+  });
+}
+
+// ---- Chromium's DevTools protocol, over its WebSocket --------------------
+class DevTools {
+  constructor(url) {
+    this.socket = new WebSocket(url);
+    this.next = 1;
+    this.waiting = new Map();
+    this.logs = [];
+    this.socket.onmessage = (event) => {
+      const message = JSON.parse(event.data);
+      if (message.id && this.waiting.has(message.id)) {
+        const { resolve, reject } = this.waiting.get(message.id);
+        this.waiting.delete(message.id);
+        if (message.error) reject(new Error(JSON.stringify(message.error)));
+        else resolve(message.result);
+      } else if (message.method === 'Runtime.consoleAPICalled') {
+        this.logs.push(message.params.args.map((arg) => arg.value).join(' '));
+      } else if (message.method === 'Runtime.exceptionThrown') {
+        this.logs.push(`exception: ${message.params.exceptionDetails.exception?.description}`);
+      }
+    };
+    this.open = new Promise((resolve) => { this.socket.onopen = resolve; });
+  }
+  send(method, params = {}) {
+    const id = this.next++;
+    this.socket.send(JSON.stringify({ id, method, params, sessionId: this.session }));
+    return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
+  }
+  async evaluate(expression) {
+    const result = await this.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (result.exceptionDetails) throw new Error(`${expression}: ${result.exceptionDetails.text}`);
+    return result.result.value;
+  }
+}
+
+// SDL's keys as the page gets them from a keyboard: key, code, key code.
+const keys = {
+  Return: ['Enter', 'Enter', 13], Escape: ['Escape', 'Escape', 27],
+  Up: ['ArrowUp', 'ArrowUp', 38], Down: ['ArrowDown', 'ArrowDown', 40],
+  Left: ['ArrowLeft', 'ArrowLeft', 37], Right: ['ArrowRight', 'ArrowRight', 39],
+};
+
+async function main() {
+  const [, port] = await startAndWait('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'],
+    { cwd: folder }, 'stdout', /port (\d+)/);
+  const [, socketUrl] = await startAndWait('chromium', [
+    '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--mute-audio',
+    '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`,
+    '--remote-debugging-port=0', '--window-size=1024,768', 'about:blank'], {}, 'stderr',
+  /DevTools listening on (ws:\/\/\S+)/);
+  const tools = new DevTools(socketUrl);
+  await tools.open;
+  const { targetId } = await tools.send('Target.createTarget', { url: 'about:blank' });
+  tools.session = (await tools.send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
+  await tools.send('Page.enable');
+  await tools.send('Runtime.enable');
+  const page = `http://127.0.0.1:${port}/index.html`;
+
+  // A hash of the canvas, to see when the game's picture stands still.
+  const canvasHash = () => tools.evaluate(`(() => {
+    const c = document.getElementById('screen');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let h = 0;
+    for (let i = 0; i < d.length; i += 4) h = (Math.imul(h, 31) + d[i] + (d[i + 1] << 8) + (d[i + 2] << 16)) | 0;
+    return h;
+  })()`);
+  async function settle(what) {
+    let last = await canvasHash(), still = 0;
+    for (let waited = 0; waited < 20000; waited += 100) {
+      await sleep(100);
+      const now = await canvasHash();
+      still = now === last ? still + 100 : 0;
+      last = now;
+      if (still >= 1200) return;
+    }
+    fail(`the picture never settled: ${what}`);
+  }
+  let shotCount = 0;
+  async function shot(name) {
+    const { data } = await tools.send('Page.captureScreenshot', { format: 'png' });
+    const file = join(shots, `${String(++shotCount).padStart(2, '0')}-${name}.png`);
+    writeFileSync(file, Buffer.from(data, 'base64'));
+    console.log(`page_check: screenshot ${file}`);
+  }
+  // A key pressed (held HOLD ms); the picture settles after it, except in
+  // play, where the enemies never stand still.
+  async function press(name, hold = 0, settles = true) {
+    const [key, code, keyCode] = keys[name];
+    const event = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
+    await tools.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
+    await sleep(hold || 80);
+    await tools.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+    if (settles) await settle(`after ${name}`);
+  }
+  // A click at a point of the game's 320 x 240 screen, wherever the canvas is.
+  async function click(x, y) {
+    const box = await tools.evaluate(`(() => { const r = document.getElementById('screen')
+      .getBoundingClientRect(); return [r.left, r.top, r.width / 320, r.height / 240]; })()`);
+    const at = { x: box[0] + (x + 0.5) * box[2], y: box[1] + (y + 0.5) * box[3], button: 'left', clickCount: 1 };
+    await tools.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...at, button: 'none' });
+    await tools.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
+    await sleep(80);
+    await tools.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
+    await settle(`after a click at ${x}, ${y}`);
+  }
+  // The canvas is the game: a full picture of many colours with the status
+  // panel (right of the maze) drawn.
+  async function checkGame(what) {
+    const [colours, panel, width, height] = await tools.evaluate(`(() => {
+      const c = document.getElementById('screen');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      const seen = new Set();
+      let panel = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        seen.add(d[i] << 16 | d[i + 1] << 8 | d[i + 2]);
+        if ((i / 4) % c.width >= 240 && d[i] + d[i + 1] + d[i + 2] > 60) panel++;
+      }
+      return [seen.size, panel, c.width, c.height];
+    })()`);
+    if (width !== 320 || height !== 240) fail(`${what}: the canvas is ${width} x ${height}, not the game's 320 x 240`);
+    if (colours < 200 || panel < 2000)
+      fail(`${what}: the canvas is not the maze (${colours} colours, ${panel} bright pixels in the panel)`);
+    console.log(`page_check: ${what}: the maze on the canvas (${colours} colours)`);
+  }
+  async function open() {
+    const started = Date.now();
+    await tools.send('Page.navigate', { url: page });
+    for (;;) {
+      if (Date.now() - started > 60000) {
+        const state = await tools.evaluate(`JSON.stringify([typeof _grovetide_screen, typeof runtimeInitialized,
+          typeof grovetidePage])`).catch((error) => error.message);
+        fail(`no picture 60 s after opening the page (${state}): ${tools.logs.join(' | ')}`);
+      }
+      const drawn = await tools.evaluate(`typeof grovetidePage === 'object' && grovetidePage.width > 0`)
+        .catch(() => false);
+      if (drawn) break;
+      await sleep(20);
+    }
+    const startup = Date.now() - started;
+    await settle('the sound question');
+    return startup;
+  }
+
+  // ---- a new game --------------------------------------------------------
+  const startup = await open();
+  console.log(`page_check: start-up ${startup} ms (page opened to the first frame on the canvas)`);
+  await shot('sound-question');
+  await press('Return');                  // "Enable Sound?" "Yes"
+  const sound = await tools.evaluate(`grovetidePage.audio ? grovetidePage.audio.context.state : 'none'`);
+  if (sound !== 'running') fail(`the sound is ${sound} after "Yes" to the sound question`);
+  await shot('title-menu');
+  await press('Return');                  // "New game"
+  await press('Up');                      // "easy"
+  await press('Return');
+  await shot('start-level-menu');
+  await press('Return', 0, false);        // level 1
+  await sleep(3000);                      // the maze fades in, the enemies appear
+  await shot('play');
+  await checkGame('a new game');
+  await press('Right', 1500, false);      // a held key walks on
+  await click(314, 8);                    // the "X": "Do you want quit?"
+  await shot('quit-question');
+  await click(112, 138);                  // "Yes": saved, back to the title menu
+  await sleep(500);                       // the page's copy to the browser's storage
+  await shot('title-after-quit');
+
+  // ---- the page again: "Continue" ---------------------------------------
+  await open();
+  const kept = await tools.evaluate(`FS.analyzePath('/media/cont.tll').exists`);
+  if (!kept) fail('the continue file did not survive the reload');
+  await press('Return');                  // "Enable Sound?" "Yes"
+  await press('Down');                    // "Continue"
+  await press('Return', 0, false);
+  await sleep(3000);
+  await shot('continued');
+  await checkGame('"Continue" after a reload');
+  const problems = tools.logs.filter((line) => /exception|abort|Couldn't/i.test(line));
+  if (problems.length) fail(`the page reported: ${problems.join(' | ')}`);
+}
+
+try {
+  await main();
+} catch (error) {
+  if (!failed) console.error(`page_check: ${error.message}`);
+  failed = true;
+} finally {
+  for (const child of children) child.kill();
+  await sleep(200);
+  rmSync(profile, { recursive: true, force: true });
+}
+process.exit(failed ? 1 : 0);
