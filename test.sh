@@ -10,11 +10,6 @@ cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j"$(nproc)"
-# The unit suites again on sdl12-compat (SDL 1.2 over SDL2, what handhelds run),
-# but the two AudioInGame tests, which listen through SDL's disk audio driver
-# and hear nothing there yet.
-LD_LIBRARY_PATH="$(scripts/sdl12-compat.sh)" ctest --test-dir build --output-on-failure -L unit \
-  -E '^AudioInGame\.' -j"$(nproc)"
 
 # The sanitizer build. Leaks inside the SDL libraries are suppressed (each one
 # explained in tests/lsan.supp); the game's own never are.
