@@ -3,7 +3,6 @@
 #include "core/asset_loading.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
 
 #include "core/asset_list.h"
@@ -15,6 +14,7 @@
 #include "game/menu_choice.h"
 #include "game/screen_layout.h"
 #include "platform/frame_timer.h"
+#include "platform/platform_close.h"
 #include "platform/volume_control.h"
 #include "replay/session.h"
 
@@ -37,7 +37,7 @@ void loadFont(BitmapFont& font, const assets::FontFiles& files) {
     if (!font.LoadMetrics(game.mediaDir, files.metrics, scaled(files.spaceWidth), scaled(files.rowHeight))) {
         std::fprintf(stderr, "Grovetide cannot start without the font metrics %s%s\n", game.mediaDir,
                      files.metrics);
-        std::exit(0);
+        endProgram(0);
     }
 }
 
@@ -64,7 +64,7 @@ void loadAssets() {
 
     if (!loadLevels(game.mediaDir, "data.lvl")) {
         std::fprintf(stderr, "Grovetide cannot start without its levels in %sdata.lvl\n", game.mediaDir);
-        std::exit(0);
+        endProgram(0);
     }
 
     loadSheet(sprites.fruits, "fruits.png", 16);

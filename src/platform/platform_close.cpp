@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
 #include "platform/platform_state.h"
 #include "platform/video.h"
 
@@ -28,4 +30,9 @@ void closePlatform() {
     // The display surface went with SDL.
     platformState().video.screen = nullptr;
     platformState().video.joystick = nullptr;
+}
+
+void endProgram(int status) {
+    closePlatform();
+    std::exit(status);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/error_text.h"
 #include "platform/media_path.h"
+#include "platform/platform_close.h"
 #include "platform/text_reader.h"
 
 namespace {
@@ -52,12 +53,12 @@ void ResourcePack::LoadIndex(const char* mediaDir, const char* packName, const c
     bool packFits = buildMediaPath(packPath, mediaDir, packName);
     if (!buildMediaPath(indexPath, mediaDir, indexName)) {
         std::fprintf(stderr, "Couldn't load %s%s\n", mediaDir, indexName);
-        std::exit(0);
+        endProgram(0);
     }
     std::FILE* file = std::fopen(indexPath, "rb");
     if (!file) {
         std::fprintf(stderr, "Couldn't load %s\n", indexPath);
-        std::exit(0);
+        endProgram(0);
     }
     int i = 0;
     bool closed = false;
@@ -127,7 +128,7 @@ unsigned char* ResourcePack::ReadEntry(int i, size_t* size) const {
         return nullptr;
     }
     auto* buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length)));
-    if (!buffer) std::exit(2);
+    if (!buffer) endProgram(2);
     bool whole = std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0 &&
                  std::fread(buffer, 1, static_cast<size_t>(length), file) ==
                      static_cast<size_t>(length);

@@ -3,11 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/blit565.h"
 #include "platform/exit_signals.h"
 #include "platform/gamepad.h"
+#include "platform/platform_close.h"
 #include "platform/platform_state.h"
 #include "platform/volume_control.h"
 
@@ -86,7 +86,7 @@ void videoInit(const char* caption, int width, int height) {
     if (!display().screen) {
         std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth,
                      SDL_GetError());
-        std::exit(0);
+        endProgram(0);
     }
     for (SDL_Surface*& buffer : display().screen2) buffer = SDL_DisplayFormat(display().screen);
     // A new window shows nothing yet, whatever the last one was sent.
@@ -114,7 +114,7 @@ bool setFullscreen(bool on) {
     }
     if (!screen) {
         std::fprintf(stderr, "Couldn't set %dx%dx%d video mode: %s\n", width, height, VideoDepth, SDL_GetError());
-        std::exit(0);
+        endProgram(0);
     }
     if (switched) display().fullscreen = on;
     display().screen = screen;

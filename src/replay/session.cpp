@@ -34,10 +34,12 @@ struct Session {
     HeldSave save;
 };
 
-Session& session() {
+Session*& currentSession() {
     static Session* one = new Session;  // lives until the process ends, like the game context
-    return *one;
+    return one;
 }
+
+Session& session() { return *currentSession(); }
 
 bool recordingTake(SDL_Event& event) {
     Session& s = session();
@@ -80,7 +82,13 @@ void discardUnplayedRecording() {
 }  // namespace
 
 bool openSession(const SessionOptions& options) {
-    Session& s = session();
+    // A session counts its frames, events and screens from nothing, also when
+    // one process opens several in turn (as the tests do).
+    Session*& current = currentSession();
+    if (heldSave == &current->save) heldSave = nullptr;
+    delete current;
+    current = new Session;
+    Session& s = *current;
     s.options = options;
     s.recording.startLevel = options.startLevel;
     s.recording.startSkill = options.startSkill;

@@ -21,8 +21,9 @@ struct SessionOptions {
     bool seedGiven = false;  // else the clock's
 };
 
-// Before start-up: reads the recording to play. False, with a message naming
-// the file, when that fails: the program ends with status 2.
+// Before start-up: a fresh session (nothing of an earlier one in the same
+// process is kept), and the recording to play read. False, with a message
+// naming the file, when that fails: the program ends with status 2.
 bool openSession(const SessionOptions& options);
 // During start-up, once the configuration is read: checks that a recording
 // fits the media set, seeds the random generator, keeps the continue file as

@@ -1,10 +1,12 @@
 // Plays every kept run back headless and holds its summary line against the
 // one kept for it (summaries.txt beside the runs):
 //
-//   kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS] [--write]
+//   kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS] [--write | RUN...]
 //
 // With --write it keeps the lines instead: summaries.txt is written afresh
-// for every run in the folder (scripts/make-kept-runs.sh does this).
+// for every run in the folder (scripts/make-kept-runs.sh does this). Named
+// runs (level-20-medium.rec ...) play only those: a sample, where playing
+// every run takes too long (under emulation).
 //
 // Each run is played by the game's own program entry, `grovetide --replay
 // FILE --fast`, in a child process forked from this one before the game has
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,12 +92,14 @@ void finish(Run& run) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS] [--write]\n");
+        std::fprintf(stderr, "usage: kept_runs_check MEDIA-FOLDER RUNS-FOLDER [JOBS] [--write | RUN...]\n");
         return 2;
     }
     const fs::path media = argv[1], runs = argv[2];
     const int jobs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2;
     const bool write = argc > 4 && std::string(argv[4]) == "--write";
+    std::set<std::string> sample;
+    for (int i = 4; i < argc && !write; ++i) sample.insert(argv[i]);
     if (write) {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(runs)) {
@@ -119,6 +124,14 @@ int main(int argc, char** argv) {
     int failures = 0;
     std::map<std::string, bool> listed;
     for (const Run& run : all) listed[run.name] = true;
+    for (const std::string& name : sample) {
+        if (!listed.count(name)) {
+            std::printf("%s, named to play, has no summary in summaries.txt\n", name.c_str());
+            ++failures;
+        }
+    }
+    if (!sample.empty())
+        std::erase_if(all, [&](const Run& run) { return !sample.count(run.name); });
     for (const auto& entry : fs::directory_iterator(runs)) {
         if (entry.path().extension() == ".rec" && !listed.count(entry.path().filename().string())) {
             std::printf("%s has no summary in summaries.txt\n", entry.path().filename().c_str());

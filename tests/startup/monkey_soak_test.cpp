@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -224,8 +225,10 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     mainStates.clear();
     playPhases.clear();
     watchDispatch(std::make_integer_sequence<int, StateCount>());
-    long restarts = 0, residentAtStart = 0;
+    long restarts = 0;
     std::map<int, long> framesOnLevel;
+    // Resident memory at every tenth of the run; the first half is the warm-up.
+    std::map<long, long> residentAt;
     for (long frame = 1; frame <= frames; ++frame) {
         monkey.act(game.state == "gra" && !play.quitQuestionOpen);
         runFrame();
@@ -243,21 +246,29 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
             if (continueFileExists()) loadContinueFile();
             game.state = "init_intro";
         }
-        if (frame == 1500) residentAtStart = residentKilobytes();
+        if (frame % std::max(1L, frames / 10) == 0) residentAt[frame] = residentKilobytes();
         if (game.state == "gra") framesOnLevel[play.levelIndex] += 1;
     }
     for (int row = 0; row < StateCount; ++row) stateTable[row].handler = realHandlers[row];
     const long residentAtEnd = residentKilobytes();
+    // The most held in the warm-up, and after it.
+    long warmUpPeak = 0, laterPeak = residentAtEnd;
+    for (const auto& [frame, kilobytes] : residentAt) {
+        long& peak = frame <= frames / 2 ? warmUpPeak : laterPeak;
+        peak = std::max(peak, kilobytes);
+    }
 
     std::ostringstream report;
-    report << frames << " frames, seed " << seed << ", " << restarts << " restarts; resident memory "
-           << residentAtStart << " kB after 1500 frames, " << residentAtEnd << " kB at the end\n";
+    report << frames << " frames, seed " << seed << ", " << restarts << " restarts; resident memory in kB after";
+    for (const auto& [frame, kilobytes] : residentAt) report << " " << frame << " frames: " << kilobytes << ",";
+    report << " at the end: " << residentAtEnd << "\n";
     for (const auto& [name, count] : mainStates) report << "  state \"" << name << "\": " << count << "\n";
     for (const auto& [name, count] : playPhases) report << "  play phase \"" << name << "\": " << count << "\n";
     for (const auto& [level, count] : framesOnLevel) report << "  level " << level + 1 << ": " << count << " frames\n";
     std::cout << report.str();
     RecordProperty("restarts", static_cast<int>(restarts));
-    RecordProperty("residentAtStartKb", static_cast<int>(residentAtStart));
+    RecordProperty("residentWarmUpPeakKb", static_cast<int>(warmUpPeak));
+    RecordProperty("residentLaterPeakKb", static_cast<int>(laterPeak));
     RecordProperty("residentAtEndKb", static_cast<int>(residentAtEnd));
 
     for (const StateRow& row : stateTable) EXPECT_GT(mainStates[row.name], 0) << row.name << "\n" << report.str();
@@ -266,11 +277,15 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
                               "przejscie level stat4", "przejscie level stat5"}) {
         EXPECT_GT(playPhases[phase], 0) << '"' << phase << "\"\n" << report.str();
     }
-    // Flat: whatever the game holds after its first screens, it holds no
-    // more than a little extra at the end.
+    // Flat: after a warm-up of half the run the game never holds more than a
+    // little above the most it held in the warm-up. Peaks, not single
+    // samples, are compared: on sdl12-compat resident memory climbs by some
+    // 6 MB over the first thousands of frames and then swings by 5.6 MB as
+    // the program is started over (SDL gives its buffers back and takes them
+    // again), so one sample may fall in a trough.
     // Under AddressSanitizer freed memory waits in quarantine, so resident
     // memory says nothing there; LeakSanitizer watches for leaks instead.
-    if (frames > 1500 && !AddressSanitizerRuns) {
-        EXPECT_LE(residentAtEnd, residentAtStart + 4096) << report.str();
+    if (frames >= 3000 && !AddressSanitizerRuns) {
+        EXPECT_LE(laterPeak, warmUpPeak + 4096) << report.str();
     }
 }

@@ -71,14 +71,18 @@ Script saveContinueSaveAndExit() {
 
 // Records the script as a player would, with the program's own start-up and
 // loop; returns the summary of how it ended.
-std::string recordSession(const ProgramFolder& folder, const fs::path& recording, const Script& script) {
+std::string recordSession(const ProgramFolder& folder, const fs::path& recording, const Script& script,
+                          unsigned seed = 1) {
     WorkingFolder inside(folder.path());
     const std::string record = recording.string();
-    std::vector<std::string> args = {"grovetide", "--record", record};
+    std::vector<std::string> args = {"grovetide", "--record", record, "--seed", std::to_string(seed)};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     std::string error;
     EXPECT_TRUE(parseCommandLine(static_cast<int>(argv.size()), argv.data(), commandLine, error)) << error;
+    // A program starts on a fresh context: nothing of an earlier session in
+    // this process (its enemies, figure and sparkles) may be drawn in this one.
+    resetGameContext();
     EXPECT_TRUE(openSession(sessionOptionsOf(commandLine)));
     EXPECT_TRUE(startPlatform(1, argv.data()));
     frameTimerSkipWaits();
@@ -144,6 +148,25 @@ TEST(RecordedSession, PlaysTheSameGameWhereSavingFails) {
     EXPECT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(firstLine(replay.out), live) << replay.err;
     EXPECT_NE(replay.err.find("Couldn't save"), std::string::npos) << replay.err;
+}
+
+// A session recorded after another in the same process starts from frame 0
+// with a fresh screen hash and a fresh game, as a new program would: its
+// replay ends on its own summary line.
+TEST(RecordedSession, ASecondSessionInOneProcessStartsAfresh) {
+    ProgramFolder earlier;
+    recordSession(earlier, earlier.path() / "earlier.rec", newGameWalkQuitAndExit());
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ProgramFolder recorded;
+        const fs::path recording = recorded.path() / "session.rec";
+        const std::string live = recordSession(recorded, recording, newGameWalkQuitAndExit(), seed);
+
+        ProgramFolder replayed;
+        const Outcome replay = runGame(replayed.path(), "--replay '" + recording.string() + "' --fast");
+        EXPECT_EQ(replay.status, 0) << replay.err;
+        EXPECT_EQ(firstLine(replay.out), live) << replay.err;
+    }
 }
 
 // A replay that strays from its recording (here the recorded close at frame 0

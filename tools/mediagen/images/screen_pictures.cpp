@@ -4,6 +4,7 @@
 // writes its menus and texts there.
 #include "images/screen_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -80,9 +81,59 @@ void logo(cairo_t* cr, double cx, double baseline, double size) {
     style.shadow = Rgba(0, 0, 0, 110);
     style.shadowOffset = size * 0.06;
     double width = drawText(cr, "Grovetide", cx, baseline, 1, style);
-    // a sprouting leaf pair on the right shoulder of the word
-    paintLeaf(cr, cx + width / 2 - size * 0.05, baseline - size * 0.78, size * 0.16, -0.9, Rgba(110, 210, 80));
-    paintLeaf(cr, cx + width / 2 + size * 0.13, baseline - size * 0.76, size * 0.13, -0.2, Rgba(80, 180, 60));
+    // a leaf pair sprouting from the end of the word, no higher than its letters
+    paintLeaf(cr, cx + width / 2 + size * 0.02, baseline - size * 0.5, size * 0.16, -0.9, Rgba(110, 210, 80));
+    paintLeaf(cr, cx + width / 2 + size * 0.16, baseline - size * 0.42, size * 0.13, -0.2, Rgba(80, 180, 60));
+}
+
+// The logo's ink, leaves, outline and shadow included, around its centre and
+// baseline, for a logo of size 1.
+struct LogoInk { double left, top, right, bottom; };
+
+LogoInk logoInkPerSize() {
+    static const LogoInk ink = [] {
+        constexpr double size = 100, cx = 300, baseline = 150;
+        VectorCanvas canvas(600, 200, 1);
+        logo(canvas.cr(), cx, baseline, size);
+        const Image drawn = canvas.toImage();
+        int left = drawn.width, top = drawn.height, right = -1, bottom = -1;
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x)
+                if (drawn.at(x, y).a > 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return LogoInk{(left - cx) / size, (top - baseline) / size, (right + 1 - cx) / size,
+                       (bottom + 1 - baseline) / size};
+    }();
+    return ink;
+}
+
+// The band of the title picture no menu or page writes in, in 1x units. The
+// menus, the rules and game over write over the title picture: on a screen of
+// 240 lines (times the scale) the start-level menu puts its heading on the top
+// edge (its letters end at 14.5) and its first entry at 45 (letters from 46.5);
+// on 272 lines it puts its heading at 64 real pixels; elsewhere the rules
+// start highest, at 65.
+struct Band { double top, bottom; };
+
+Band logoBand(const ScreenLayout& l) {
+    constexpr double margin = 1;
+    if (l.height == 240 * l.scale) return {14.5 + margin, 46.5 - margin};
+    if (l.height == 272 * l.scale) return {margin, 64.0 / l.scale - margin};
+    return {margin, 65 - margin};
+}
+
+struct LogoPlacement { double cx, baseline, size; };
+
+// As large as the band allows, never larger than the roomy screens' 46, and
+// centred in the band.
+LogoPlacement logoPlacement(const ScreenLayout& l) {
+    const LogoInk ink = logoInkPerSize();
+    const Band band = logoBand(l);
+    const double size = std::min(46.0, (band.bottom - band.top) / (ink.bottom - ink.top));
+    const double inkTop = (band.top + band.bottom - size * (ink.bottom - ink.top)) / 2;
+    return {l.unitsWide() / 2, inkTop - size * ink.top, size};
 }
 
 TextStyle plainHeading(double size) {
@@ -100,9 +151,10 @@ Image titlePicture(const ScreenLayout& l, bool loading) {
     VectorCanvas canvas(l.width, l.height, l.scale);
     cairo_t* cr = canvas.cr();
     double w = l.unitsWide(), h = l.unitsHigh();
+    const LogoPlacement placed = logoPlacement(l);
     groveBackdrop(cr, w, h, loading ? 33 : 21);
     darkenBelow(cr, w, h, 62, 0.42);
-    logo(cr, w / 2, 48, 46);
+    logo(cr, placed.cx, placed.baseline, placed.size);
     if (loading) {
         TextStyle s = plainHeading(16);
         drawText(cr, "Loading...", w / 2, h * 0.62, 1, s);
@@ -345,6 +397,13 @@ Image statisticsPage(const ScreenLayout& l, bool later) {
 }
 
 }  // namespace
+
+PanelBox titleLogoArea(const ScreenLayout& l) {
+    const LogoPlacement placed = logoPlacement(l);
+    const LogoInk ink = logoInkPerSize();
+    return {placed.cx + placed.size * ink.left, placed.baseline + placed.size * ink.top,
+            placed.size * (ink.right - ink.left), placed.size * (ink.bottom - ink.top)};
+}
 
 std::vector<PanelBox> hudPlaques(const ScreenLayout& l) {
     // The game writes "score" at y 20 and the score at 40, "lives" at 60 and

@@ -28,3 +28,6 @@ struct PanelBox {
 // The plaques the game writes the score and the lives on, in that order:
 // each frames its heading and figure with room to spare.
 std::vector<PanelBox> hudPlaques(const ScreenLayout& layout);
+// Where the "Grovetide" logo lies on the title and loading pictures, its
+// leaves, outline and shadow included: a band no menu or page writes in.
+PanelBox titleLogoArea(const ScreenLayout& layout);
