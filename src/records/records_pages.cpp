@@ -1,6 +1,7 @@
 // The name entry and the table pages.
 #include "records/records_pages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "effects/screen_transition.h"
@@ -14,6 +15,7 @@
 #include "platform/typed_key.h"
 #include "platform/video.h"
 #include "records/records_store.h"
+#include "records/table_columns.h"
 #include "records/title_cycle.h"
 #include "records/watch.h"
 
@@ -161,28 +163,51 @@ void drawNameEntry() {
     text.variant = 0;
 }
 
-// The right edges of the columns, in hundredths of the screen's width: rank,
-// then name (from its left edge), score, level and date.
-constexpr int RankRight = 9, NameLeft = 12, ScoreRight = 49, LevelRight = 65, DateRight = 97;
 constexpr int TableTop = 30, RowStep = 15, FirstRowY = 46;
-
-void drawColumns(BitmapFont& font, int y, const char* rank, const char* name, const char* score, const char* level,
-                 const char* date) {
-    const int w = game.screenWidth;
-    font.y = static_cast<float>(y);
-    font.DrawText(rank, 2, 0, w * RankRight / 100);
-    font.x = static_cast<float>(w * NameLeft / 100);
-    font.DrawText(name, 0, 0, 0);
-    font.DrawText(score, 2, 0, w * ScoreRight / 100);
-    font.DrawText(level, 2, 0, w * LevelRight / 100);
-    font.DrawText(date, 2, 0, w * DateRight / 100);
-}
+constexpr const char* ColumnHeadings[TableColumnCount] = {"", "name", "score", "level", "date"};
 
 // Rank (a star when its game cannot be watched), name, score, level, date.
-void drawTableRow(BitmapFont& font, int row, const RecordEntry& e, int y) {
-    const std::string rank = std::to_string(row + 1) + (page.watchable[row] ? "" : "*");
-    const std::string score = numberText(e.score);
-    drawColumns(font, y, rank.c_str(), e.name.c_str(), score.c_str(), levelText(e).c_str(), e.date.c_str());
+void rowTexts(int row, const RecordEntry& e, std::string (&texts)[TableColumnCount]) {
+    texts[RankColumn] = std::to_string(row + 1) + (page.watchable[row] ? "" : "*");
+    texts[NameColumn] = e.name;
+    texts[ScoreColumn] = numberText(e.score);
+    texts[LevelColumn] = levelText(e);
+    // The year's two last digits: the full date leaves the columns no room at 320 pixels.
+    texts[DateColumn] = e.date.size() == 10 ? e.date.substr(2) : e.date;
+}
+
+// Each column as wide as its widest text on this page (the rank as wide as
+// "10*" always), the room left shared evenly between the columns: a full
+// page of eight-letter W names and seven-digit scores would not fit a
+// 320-pixel screen, so the columns make room for what is there.
+TableColumns tableColumns(BitmapFont& font, const std::vector<RecordEntry>& entries) {
+    int widths[TableColumnCount] = {};
+    for (int c = 0; c < TableColumnCount; ++c) widths[c] = font.TextWidth(ColumnHeadings[c]);
+    widths[RankColumn] = std::max(widths[RankColumn], font.TextWidth("10*"));
+    std::string texts[TableColumnCount];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        rowTexts(static_cast<int>(i), entries[i], texts);
+        for (int c = 0; c < TableColumnCount; ++c) widths[c] = std::max(widths[c], font.TextWidth(texts[c].c_str()));
+    }
+    // The rank clears the cursor on its left; the date keeps off the panel's edge.
+    const int left = static_cast<int>(game.sprites.player.frameWidth) + scaled(2);
+    return layOutTableColumns(left, game.screenWidth - scaled(5), widths);
+}
+
+}  // namespace
+
+TableColumns recordsTableColumns() { return tableColumns(game.fonts.popup, page.table.skills[page.skill]); }
+
+namespace {
+
+void drawColumns(BitmapFont& font, int y, const TableColumns& at, const std::string (&texts)[TableColumnCount]) {
+    font.y = static_cast<float>(y);
+    font.DrawText(texts[RankColumn].c_str(), 2, 0, at.rankRight);
+    font.x = static_cast<float>(at.nameLeft);
+    font.DrawText(texts[NameColumn].c_str(), 0, 0, 0);
+    font.DrawText(texts[ScoreColumn].c_str(), 2, 0, at.scoreRight);
+    font.DrawText(texts[LevelColumn].c_str(), 2, 0, at.levelRight);
+    font.DrawText(texts[DateColumn].c_str(), 2, 0, at.dateRight);
 }
 
 void drawTablePage() {
@@ -201,7 +226,10 @@ void drawTablePage() {
     // The rows in the small font, so that five columns fit a 320-pixel screen.
     BitmapFont& small = game.fonts.popup;
     small.variant = 0;
-    drawColumns(small, scaled(TableTop + 1), "", "name", "score", "level", "date");
+    const TableColumns columns = tableColumns(small, entries);
+    std::string texts[TableColumnCount];
+    for (int c = 0; c < TableColumnCount; ++c) texts[c] = ColumnHeadings[c];
+    drawColumns(small, scaled(TableTop + 1), columns, texts);
     if (entries.empty()) {
         text.variant = 1;
         text.y = static_cast<float>(scaled(100));
@@ -210,7 +238,8 @@ void drawTablePage() {
     for (size_t i = 0; i < entries.size(); ++i) {
         const int y = firstY + step * static_cast<int>(i);
         small.variant = static_cast<int>(i) == page.marked ? 0 : 1;
-        drawTableRow(small, static_cast<int>(i), entries[i], y);
+        rowTexts(static_cast<int>(i), entries[i], texts);
+        drawColumns(small, y, columns, texts);
         if (static_cast<int>(i) == page.selected) {
             sprite& cursor = game.sprites.player;
             cursor.x = 0;

@@ -2,6 +2,7 @@
 // The records' screens: the name entry after a game that made the table, and
 // the table pages, from which an entry's game can be watched.
 #include <string>
+#include "records/table_columns.h"
 
 // "records_name": one frame of the name entry.
 void nameEntryFrame();
@@ -18,3 +19,5 @@ void keepNameEntryOnClose();
 // The table of skill, with entry marked (-1: none) highlighted. Leaving it
 // goes to the title menu: afresh (after a game), or as it was left.
 void startRecordsTable(int skill, int marked, bool titleAsLeft);
+// Where the shown table page's columns stand.
+TableColumns recordsTableColumns();
