@@ -15,6 +15,7 @@ var grovetidePage = {
   height: 0,
   audio: null,       // { context, node, buffer, bytes, channels }
   heldKeys: {},      // SDL key numbers the page has pressed and not yet released
+  focused: true,     // what the game was last told of the keyboard's focus
   packed: null,      // names in /media that came with the page (never saved)
   restored: [],      // names in /media that came from the browser's storage
   syncing: false,
@@ -120,11 +121,23 @@ function grovetideKey(event, down) {
 }
 window.addEventListener('keydown', function (event) { grovetideKey(event, true); });
 window.addEventListener('keyup', function (event) { grovetideKey(event, false); });
-// Keys held when the page loses the keyboard would stay down for ever.
-window.addEventListener('blur', function () {
+// Leaving the tab or the window takes the keyboard away: the game hears it as
+// a desktop game hears its window losing the focus (in play, it asks whether
+// to quit). Keys held then would stay down for ever, so they are let go.
+function grovetideFocus(gained) {
   if (!runtimeInitialized || grovetidePage.ended) return;
-  for (var sym in grovetidePage.heldKeys) _grovetide_key(0, Number(sym), 0);
-  grovetidePage.heldKeys = {};
+  if (gained === grovetidePage.focused) return;
+  grovetidePage.focused = gained;
+  if (!gained) {
+    for (var sym in grovetidePage.heldKeys) _grovetide_key(0, Number(sym), 0);
+    grovetidePage.heldKeys = {};
+  }
+  _grovetide_focus(gained ? 1 : 0);
+}
+window.addEventListener('blur', function () { grovetideFocus(false); });
+window.addEventListener('focus', function () { grovetideFocus(true); });
+document.addEventListener('visibilitychange', function () {
+  grovetideFocus(document.visibilityState === 'visible' && document.hasFocus());
 });
 
 // A point of the canvas in the game's pixels.
