@@ -13,7 +13,7 @@ var grovetidePage = {
   image: null,       // ImageData of the screen's size
   width: 0,
   height: 0,
-  audio: null,       // { context, node, buffer, bytes, channels }
+  audio: null,       // { context, node, buffer, peaks }
   heldKeys: {},      // SDL key numbers the page has pressed and not yet released
   focused: true,     // what the game was last told of the keyboard's focus
   packed: null,      // names in /media that came with the page (never saved)
@@ -193,6 +193,7 @@ Module['grovetideAudioOpen'] = function (rate, channels, samples) {
   var bytes = frames * channels * 2;
   var node = context.createScriptProcessor(frames, 0, 2);
   var buffer = _malloc(bytes);
+  var peaks = [];
   node.onaudioprocess = function (event) {
     var out = event.outputBuffer;
     var left = out.getChannelData(0), right = out.getChannelData(1);
@@ -201,15 +202,19 @@ Module['grovetideAudioOpen'] = function (rate, channels, samples) {
       right.fill(0);
       return;
     }
-    var s = buffer >> 1;
+    var s = buffer >> 1, peak = 0;
     for (var f = 0; f < frames; f++) {
-      var l = HEAP16[s + f * channels] / 32768;
-      left[f] = l;
-      right[f] = channels > 1 ? HEAP16[s + f * channels + 1] / 32768 : l;
+      var l = HEAP16[s + f * channels], r = channels > 1 ? HEAP16[s + f * channels + 1] : l;
+      left[f] = l / 32768;
+      right[f] = r / 32768;
+      peak = Math.max(peak, Math.abs(l), Math.abs(r));
     }
+    // The loudest sample of each of the last blocks, to tell sound from silence.
+    peaks.push(peak);
+    if (peaks.length > 8) peaks.shift();
   };
   node.connect(context.destination);
-  grovetidePage.audio = { context: context, node: node, buffer: buffer };
+  grovetidePage.audio = { context: context, node: node, buffer: buffer, peaks: peaks };
 };
 Module['grovetideAudioClose'] = function () {
   var audio = grovetidePage.audio;

@@ -2,15 +2,17 @@
 // (python3 -m http.server), opens it in headless Chromium and plays as a
 // player does, through Chromium's own keyboard and mouse events:
 //
-//   "Enable Sound?" Return, "New game", "easy", level 1: the maze; a walk;
-//   the window's focus lost: the quit question, Escape: play again; the "X"
-//   clicked and "Yes" clicked; the page reloaded; "Continue": the maze.
+//   "Enable Sound?" Return, the title music; "New game", "easy", level 1: the
+//   maze; a walk; the window's focus lost: the quit question, Escape: play
+//   again; the "X" clicked and "Yes" clicked; the page reloaded; "Continue":
+//   the maze.
 //
 // Each step waits for the canvas to settle and is kept as a screenshot in
 // build-web/screenshots/. Checks that the canvas is the game (a picture of
-// many colours, the status panel drawn), that the sound runs, that leaving the window stops play, that
-// the save survives the reload. Prints the start-up time (page opened to the first
-// frame on the canvas).
+// many colours, the status panel drawn), that the sound runs and is not
+// silent, that leaving the window stops play, that the save survives the
+// reload. Prints the start-up time (page opened to the first frame on the
+// canvas).
 //
 //   node --experimental-websocket tests/web/page_check.mjs BUILD-WEB-FOLDER
 import { spawn } from 'node:child_process';
@@ -210,6 +212,11 @@ async function main() {
   const sound = await tools.evaluate(`grovetidePage.audio ? grovetidePage.audio.context.state : 'none'`);
   if (sound !== 'running') fail(`the sound is ${sound} after "Yes" to the sound question`);
   await shot('title-menu');
+  await sleep(3000);                      // the title music plays
+  const peaks = await tools.evaluate(`grovetidePage.audio ? grovetidePage.audio.peaks : []`);
+  if (!peaks.length || Math.max(...peaks) < 256)
+    fail(`the title music is silent: the loudest samples of the last blocks are [${peaks}]`);
+  console.log(`page_check: the title music plays (loudest samples of the last blocks: ${peaks.join(' ')})`);
   await press('Return');                  // "New game"
   await press('Up');                      // "easy"
   await press('Return');
