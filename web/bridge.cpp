@@ -1,6 +1,7 @@
 // What the page calls in the game: the screen to copy to its canvas, and the
-// keyboard and the mouse, which it hands to SDL as SDL's own video driver
-// would, so that SDL keeps the keys' and buttons' state and its key repeat.
+// keyboard, the mouse and the page's focus, which it hands to SDL as SDL's
+// own video driver would, so that SDL keeps the keys' and buttons' state and
+// its key repeat, and the game sees a lost focus as on a desktop.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -9,6 +10,7 @@ extern "C" {
 int SDL_PrivateKeyboard(Uint8 state, SDL_keysym* key);
 int SDL_PrivateMouseButton(Uint8 state, Uint8 button, Sint16 x, Sint16 y);
 int SDL_PrivateMouseMotion(Uint8 buttonstate, int relative, Sint16 x, Sint16 y);
+int SDL_PrivateAppActive(Uint8 gain, Uint8 state);
 
 // The screen as the page reads it: pixels (RGB 565), width, height, pitch in
 // bytes; all zero before the game has opened its screen.
@@ -36,5 +38,11 @@ EMSCRIPTEN_KEEPALIVE void grovetide_mouse_button(int down, int button, int x, in
 
 EMSCRIPTEN_KEEPALIVE void grovetide_mouse_motion(int x, int y) {
     SDL_PrivateMouseMotion(0, 0, static_cast<Sint16>(x), static_cast<Sint16>(y));
+}
+
+// The page hidden (another tab) or the window left: the keyboard's focus is
+// gone, as a desktop window manager tells SDL.
+EMSCRIPTEN_KEEPALIVE void grovetide_focus(int gained) {
+    SDL_PrivateAppActive(gained ? 1 : 0, SDL_APPINPUTFOCUS);
 }
 }

@@ -13,8 +13,9 @@ var grovetidePage = {
   image: null,       // ImageData of the screen's size
   width: 0,
   height: 0,
-  audio: null,       // { context, node, buffer, bytes, channels }
+  audio: null,       // { context, node, buffer, peaks }
   heldKeys: {},      // SDL key numbers the page has pressed and not yet released
+  focused: true,     // what the game was last told of the keyboard's focus
   packed: null,      // names in /media that came with the page (never saved)
   restored: [],      // names in /media that came from the browser's storage
   syncing: false,
@@ -120,11 +121,23 @@ function grovetideKey(event, down) {
 }
 window.addEventListener('keydown', function (event) { grovetideKey(event, true); });
 window.addEventListener('keyup', function (event) { grovetideKey(event, false); });
-// Keys held when the page loses the keyboard would stay down for ever.
-window.addEventListener('blur', function () {
+// Leaving the tab or the window takes the keyboard away: the game hears it as
+// a desktop game hears its window losing the focus (in play, it asks whether
+// to quit). Keys held then would stay down for ever, so they are let go.
+function grovetideFocus(gained) {
   if (!runtimeInitialized || grovetidePage.ended) return;
-  for (var sym in grovetidePage.heldKeys) _grovetide_key(0, Number(sym), 0);
-  grovetidePage.heldKeys = {};
+  if (gained === grovetidePage.focused) return;
+  grovetidePage.focused = gained;
+  if (!gained) {
+    for (var sym in grovetidePage.heldKeys) _grovetide_key(0, Number(sym), 0);
+    grovetidePage.heldKeys = {};
+  }
+  _grovetide_focus(gained ? 1 : 0);
+}
+window.addEventListener('blur', function () { grovetideFocus(false); });
+window.addEventListener('focus', function () { grovetideFocus(true); });
+document.addEventListener('visibilitychange', function () {
+  grovetideFocus(document.visibilityState === 'visible' && document.hasFocus());
 });
 
 // A point of the canvas in the game's pixels.
@@ -180,6 +193,7 @@ Module['grovetideAudioOpen'] = function (rate, channels, samples) {
   var bytes = frames * channels * 2;
   var node = context.createScriptProcessor(frames, 0, 2);
   var buffer = _malloc(bytes);
+  var peaks = [];
   node.onaudioprocess = function (event) {
     var out = event.outputBuffer;
     var left = out.getChannelData(0), right = out.getChannelData(1);
@@ -188,15 +202,19 @@ Module['grovetideAudioOpen'] = function (rate, channels, samples) {
       right.fill(0);
       return;
     }
-    var s = buffer >> 1;
+    var s = buffer >> 1, peak = 0;
     for (var f = 0; f < frames; f++) {
-      var l = HEAP16[s + f * channels] / 32768;
-      left[f] = l;
-      right[f] = channels > 1 ? HEAP16[s + f * channels + 1] / 32768 : l;
+      var l = HEAP16[s + f * channels], r = channels > 1 ? HEAP16[s + f * channels + 1] : l;
+      left[f] = l / 32768;
+      right[f] = r / 32768;
+      peak = Math.max(peak, Math.abs(l), Math.abs(r));
     }
+    // The loudest sample of each of the last blocks, to tell sound from silence.
+    peaks.push(peak);
+    if (peaks.length > 8) peaks.shift();
   };
   node.connect(context.destination);
-  grovetidePage.audio = { context: context, node: node, buffer: buffer };
+  grovetidePage.audio = { context: context, node: node, buffer: buffer, peaks: peaks };
 };
 Module['grovetideAudioClose'] = function () {
   var audio = grovetidePage.audio;

@@ -2,14 +2,17 @@
 // (python3 -m http.server), opens it in headless Chromium and plays as a
 // player does, through Chromium's own keyboard and mouse events:
 //
-//   "Enable Sound?" Return, "New game", "easy", level 1: the maze; a walk;
-//   the "X" clicked and "Yes" clicked; the page reloaded; "Continue": the maze.
+//   "Enable Sound?" Return, the title music; "New game", "easy", level 1: the
+//   maze; a walk; the window's focus lost: the quit question, Escape: play
+//   again; the "X" clicked and "Yes" clicked; the page reloaded; "Continue":
+//   the maze.
 //
 // Each step waits for the canvas to settle and is kept as a screenshot in
 // build-web/screenshots/. Checks that the canvas is the game (a picture of
-// many colours, the status panel drawn), that the sound runs, that the save
-// survives the reload. Prints the start-up time (page opened to the first
-// frame on the canvas).
+// many colours, the status panel drawn), that the sound runs and is not
+// silent, that leaving the window stops play, that the save survives the
+// reload. Prints the start-up time (page opened to the first frame on the
+// canvas).
 //
 //   node --experimental-websocket tests/web/page_check.mjs BUILD-WEB-FOLDER
 import { spawn } from 'node:child_process';
@@ -126,6 +129,15 @@ async function main() {
     }
     fail(`the picture never settled: ${what}`);
   }
+  // Whether the picture stands still for MS milliseconds (play never does).
+  async function stillFor(ms) {
+    const first = await canvasHash();
+    for (let waited = 0; waited < ms; waited += 100) {
+      await sleep(100);
+      if (await canvasHash() !== first) return false;
+    }
+    return true;
+  }
   let shotCount = 0;
   async function shot(name) {
     const { data } = await tools.send('Page.captureScreenshot', { format: 'png' });
@@ -200,6 +212,11 @@ async function main() {
   const sound = await tools.evaluate(`grovetidePage.audio ? grovetidePage.audio.context.state : 'none'`);
   if (sound !== 'running') fail(`the sound is ${sound} after "Yes" to the sound question`);
   await shot('title-menu');
+  await sleep(3000);                      // the title music plays
+  const peaks = await tools.evaluate(`grovetidePage.audio ? grovetidePage.audio.peaks : []`);
+  if (!peaks.length || Math.max(...peaks) < 256)
+    fail(`the title music is silent: the loudest samples of the last blocks are [${peaks}]`);
+  console.log(`page_check: the title music plays (loudest samples of the last blocks: ${peaks.join(' ')})`);
   await press('Return');                  // "New game"
   await press('Up');                      // "easy"
   await press('Return');
@@ -209,6 +226,15 @@ async function main() {
   await shot('play');
   await checkGame('a new game');
   await press('Right', 1500, false);      // a held key walks on
+  // The window losing the focus stops play with the quit question, as on a
+  // desktop; Escape backs out of it and play goes on.
+  await tools.evaluate(`window.dispatchEvent(new Event('blur'))`);
+  await settle('the quit question after the window lost the focus');
+  await shot('quit-question-on-blur');
+  await tools.evaluate(`window.dispatchEvent(new Event('focus'))`);
+  await press('Escape', 0, false);
+  await sleep(300);
+  if (await stillFor(1000)) fail('play did not go on after Escape in the quit question');
   await click(314, 8);                    // the "X": "Do you want quit?"
   await shot('quit-question');
   await click(112, 138);                  // "Yes": saved, back to the title menu
@@ -237,6 +263,7 @@ try {
 } finally {
   for (const child of children) child.kill();
   await sleep(200);
-  rmSync(profile, { recursive: true, force: true });
+  // Chromium may still be writing its profile as it ends.
+  rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 process.exit(failed ? 1 : 0);
