@@ -3,9 +3,11 @@
 #include "frontend/starters.h"
 #include "game/game_context.h"
 #include "game/play_screen.h"
+#include "game/play_sequence.h"
 
 void startGameTransition() {
     game.state = "gra";
+    clearEarlierGameEffects();
     // Only the maze fades in: the score, the lives and the "X" appear with the
     // enemies' first frame.
     startScreenTransition(game.fader, 1, game.fps, drawMazeScene);

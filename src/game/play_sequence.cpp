@@ -240,6 +240,19 @@ void countDownEnemyEffects() {
     }
 }
 
+void clearEarlierGameEffects() {
+    PlayState& play = game.play;
+    for (EffectSlot& slot : play.enemyEffects) {
+        slot.framesLeft = 0;
+        slot.emitter.reset();
+        slot.emitter.clear();
+    }
+    for (ParticleEmitter* emitter : {&play.playerSparkle, &play.streams[0], &play.streams[1]}) {
+        emitter->reset();
+        emitter->clear();
+    }
+}
+
 void startPlayerSparkle(int x, int y) {
     game.play.playerSparkle.reset();
     applyPlayerAppearPreset(game.play.playerSparkle, x, y);

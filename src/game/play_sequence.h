@@ -20,3 +20,7 @@ void stepEnemyEffects();
 void drawEnemyEffects();
 void countDownEnemyEffects();
 void startPlayerSparkle(int x, int y);
+// The sparkles and streams an earlier game in this run left running (a game
+// quit or lost while they lived): a new or continued game starts without them,
+// as it would in a program just started.
+void clearEarlierGameEffects();

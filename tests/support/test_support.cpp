@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +13,24 @@
 #include "instrumentation/built_media.h"
 #include "instrumentation/dummy_drivers.h"
 #include "instrumentation/headless_screen.h"
+#include "platform/platform_close.h"
 
 namespace testing_support {
+
+namespace {
+
+// Sound and SDL are shut down once the tests have run, as the game does before
+// it ends: a mixer still open when the libraries unload crashes the process
+// on sdl12-compat, after every test has passed.
+class ClosePlatformAfterTheTests : public ::testing::Environment {
+public:
+    void TearDown() override { closePlatform(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const platformClosedAtTheEnd =
+    ::testing::AddGlobalTestEnvironment(new ClosePlatformAfterTheTests);
+
+}  // namespace
 
 void startHeadless(int width, int height, int scale) {
     instrumentation::preferDummyDrivers();
