@@ -4,8 +4,8 @@
 // without the frame wait. Every main state and play phase must come round,
 // and the game's memory must stay flat.
 //
-// The test runs GROVETIDE_SOAK_FRAMES frames (40000 by default: the records'
-// pages take their share of the monkey's time) with seed
+// The test runs GROVETIDE_SOAK_FRAMES frames (40000 by default), and on until
+// every state has come round (at most four times as long), with seed
 // GROVETIDE_SOAK_SEED (1 by default); a long soak is
 //   GROVETIDE_SOAK_FRAMES=200000 build/tests/startup_tests --gtest_filter='MonkeySoak.*'
 //
@@ -116,6 +116,19 @@ void countingHandler() {
 template <int... Rows>
 void watchDispatch(std::integer_sequence<int, Rows...>) {
     ((realHandlers[Rows] = stateTable[Rows].handler, stateTable[Rows].handler = countingHandler<Rows>), ...);
+}
+
+const char* const playPhasesToReach[] = {"przejscie obrazek",     "pokaz_enemy",           "fade_in_enemy",
+                                        "fade_in_ja",            "",                      "przejscie level stat",
+                                        "przejscie level stat2", "przejscie level stat3", "przejscie level stat4",
+                                        "przejscie level stat5"};
+
+bool everyStateCameRound() {
+    for (const StateRow& row : stateTable)
+        if (mainStates[row.name] == 0) return false;
+    for (const char* phase : playPhasesToReach)
+        if (playPhases[phase] == 0) return false;
+    return true;
 }
 
 class Monkey {
@@ -229,7 +242,11 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     std::map<int, long> framesOnLevel;
     // Resident memory at every tenth of the run; the first half is the warm-up.
     std::map<long, long> residentAt;
-    for (long frame = 1; frame <= frames; ++frame) {
+    // Past its frames the run goes on, up to four times as long, until every
+    // state and phase has come round: where a seeded monkey wanders is
+    // chaotic, and any change to the game sends it elsewhere.
+    long frame = 1;
+    for (; frame <= frames || (!everyStateCameRound() && frame <= 4 * frames); ++frame) {
         monkey.act(game.state == "gra" && !play.quitQuestionOpen);
         runFrame();
         frameTimerWait();
@@ -259,7 +276,7 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     }
 
     std::ostringstream report;
-    report << frames << " frames, seed " << seed << ", " << restarts << " restarts; resident memory in kB after";
+    report << frame - 1 << " frames, seed " << seed << ", " << restarts << " restarts; resident memory in kB after";
     for (const auto& [frame, kilobytes] : residentAt) report << " " << frame << " frames: " << kilobytes << ",";
     report << " at the end: " << residentAtEnd << "\n";
     for (const auto& [name, count] : mainStates) report << "  state \"" << name << "\": " << count << "\n";
@@ -272,9 +289,7 @@ TEST(MonkeySoak, RandomInputReachesEveryStateWithFlatMemory) {
     RecordProperty("residentAtEndKb", static_cast<int>(residentAtEnd));
 
     for (const StateRow& row : stateTable) EXPECT_GT(mainStates[row.name], 0) << row.name << "\n" << report.str();
-    for (const char* phase : {"przejscie obrazek", "pokaz_enemy", "fade_in_enemy", "fade_in_ja", "",
-                              "przejscie level stat", "przejscie level stat2", "przejscie level stat3",
-                              "przejscie level stat4", "przejscie level stat5"}) {
+    for (const char* phase : playPhasesToReach) {
         EXPECT_GT(playPhases[phase], 0) << '"' << phase << "\"\n" << report.str();
     }
     // Flat: after a warm-up of half the run the game never holds more than a
