@@ -10,6 +10,7 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
+#include "platform/video.h"
 #include "program_folder.h"
 
 using namespace startup_test;
@@ -87,6 +88,8 @@ TEST(SecondGame, StartsWithNothingOfTheFirstOnTheScreen) {
         SCOPED_TRACE(second.name);
         ProgramFolder folder;
         WorkingFolder inside(folder.path());
+        // Started again in this process: the earlier start's back buffers go first.
+        freeBackBuffers();
         resetGameContext();
         commandLine = CommandLine{};  // a plain start, whatever ran before in this process
         ASSERT_TRUE(startProgramHere());
