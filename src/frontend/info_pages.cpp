@@ -64,13 +64,6 @@ void drawFinalScorePage(sprite& backdrop) {
 void drawGameOverPage() { drawFinalScorePage(game.sprites.title); }
 void drawTheEndPage() { drawFinalScorePage(game.sprites.logo); }
 
-void startPage(void (*drawPage)(), const char* state) {
-    startScreenTransition(game.fader, 1, game.fps, drawPage);
-    game.state = state;
-    game.subState = "przejscie_1";
-    game.input.clearKeys();
-    game.input.clearClick();
-}
 
 // The page fades in, then waits for any key, button or press. The page is
 // drawn again each waiting frame but not presented: the display keeps the
@@ -96,6 +89,14 @@ bool leaveLostGame() { return gameRecordHooks.finished && gameRecordHooks.finish
 bool leaveWonGame() { return gameRecordHooks.finished && gameRecordHooks.finished(true); }
 
 }  // namespace
+
+void startPage(void (*drawPage)(), const char* state) {
+    startScreenTransition(game.fader, 1, game.fps, drawPage);
+    game.state = state;
+    game.subState = "przejscie_1";
+    game.input.clearKeys();
+    game.input.clearClick();
+}
 
 void startHowToPlay() { startPage(drawRulesPage, "howtoplay"); }
 

@@ -8,6 +8,8 @@ void startHowToPlay();
 void startCredits();
 void startGameOver();
 void startTheEnd();
+// Any page: fades it in, with the input cleared, and hands the frames to state.
+void startPage(void (*drawPage)(), const char* state);
 
 // One frame of the quit question over the paused play screen; flips itself.
 void quitQuestionFrame();

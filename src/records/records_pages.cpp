@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "effects/screen_transition.h"
 #include "frontend/menu.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
@@ -370,11 +369,7 @@ void startNameEntry(int skill, int score, int level, const std::string& recordin
     const std::string last = loadRecords().lastName;
     std::snprintf(entry.name, sizeof entry.name, "%s", last.c_str());
     entry.cursor = 0;
-    startScreenTransition(game.fader, 1, game.fps, drawNameEntry);
-    game.state = "records_name";
-    game.subState = "przejscie_1";
-    game.input.clearKeys();
-    game.input.clearClick();
+    startPage(drawNameEntry, "records_name");
 }
 
 void nameEntryFrame() {
@@ -396,11 +391,7 @@ void startRecordsTable(int skill, int marked, bool titleAsLeft) {
     page.problem.clear();
     page.shownFrames = 0;
     loadTable();
-    startScreenTransition(game.fader, 1, game.fps, drawTablePage);
-    game.state = "records_table";
-    game.subState = "przejscie_1";
-    game.input.clearKeys();
-    game.input.clearClick();
+    startPage(drawTablePage, "records_table");
 }
 
 void recordsTableFrame() {

@@ -14,16 +14,22 @@ bool fileExists(const std::string& path) {
     return true;
 }
 
-// record-20261217-011502.rec, or with -2, -3 ... when taken.
-std::string freeRecordingName() {
+// The local time now in a strftime format.
+std::string localTimeText(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
+
+// record-20261217-011502.rec, or with -2, -3 ... when taken.
+std::string freeRecordingName() {
+    const std::string stamp = localTimeText("%Y%m%d-%H%M%S");
     for (int n = 1; n <= MaxNameTries; ++n) {
         const std::string name =
-            std::string("record-") + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".rec";
+            "record-" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".rec";
         if (!fileExists(recordsFolder() + name)) return name;
     }
     return std::string();
@@ -31,14 +37,7 @@ std::string freeRecordingName() {
 
 }  // namespace
 
-std::string todayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-    return date;
-}
+std::string todayText() { return localTimeText("%Y-%m-%d"); }
 
 std::string entryRecordingPath(const RecordEntry& entry) {
     return entry.recording.empty() ? std::string() : recordsFolder() + entry.recording;

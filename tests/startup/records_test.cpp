@@ -66,6 +66,15 @@ bool in(const char* state, const char* sub = nullptr) {
 }
 
 // From the sound question to play on "medium" at level 1.
+// "Enable Sound?" "Yes", then the title menu, ready for input.
+void reachTitleMenu(Player& player) {
+    drainEvents();
+    pushKeyDown(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
+    startGame();
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+}
+
 void startAGame(Player& player) {
     drainEvents();
     pushKeyDown(SDLK_RETURN);  // "Enable Sound?" "Yes"
@@ -225,11 +234,7 @@ TEST(Records, NamesAreEnteredWithKeysAndWithAPad) {
     WorkingFolder inside(folder.path());
     ASSERT_TRUE(startProgramHere());
     Player player;
-    drainEvents();
-    pushKeyDown(SDLK_RETURN);
-    pushKeyUp(SDLK_RETURN);
-    startGame();
-    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    ASSERT_NO_FATAL_FAILURE(reachTitleMenu(player));
     auto enter = [&](int score, const std::function<void()>& type) {
         startNameEntry(0, score, 3, "");
         ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
@@ -277,11 +282,7 @@ TEST(Records, TheIdleTitleCyclesThroughTablesAndADemoAndAKeyBringsTheMenuBack) {
     WorkingFolder inside(folder.path());
     ASSERT_TRUE(startProgramHere());
     Player player;
-    drainEvents();
-    pushKeyDown(SDLK_RETURN);
-    pushKeyUp(SDLK_RETURN);
-    startGame();
-    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    ASSERT_NO_FATAL_FAILURE(reachTitleMenu(player));
     for (int i = 0; i < 2; ++i) {
         player.tap(SDLK_DOWN);
         player.frames(15);
@@ -308,11 +309,7 @@ TEST(Records, ClosingTheWindowDuringTheNameEntryKeepsTheEntry) {
     WorkingFolder inside(folder.path());
     ASSERT_TRUE(startProgramHere());
     Player player;
-    drainEvents();
-    pushKeyDown(SDLK_RETURN);
-    pushKeyUp(SDLK_RETURN);
-    startGame();
-    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 400));
+    ASSERT_NO_FATAL_FAILURE(reachTitleMenu(player));
     startNameEntry(2, 50, 4, "");
     ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
     player.tap(SDLK_q);
