@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite
-# headless; then builds and runs the suite again under AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer (build-asan/), where any report
-# fails its test. Exits non-zero on any failure.
+# headless, the unit tests on both SDL 1.2 libraries; then builds and runs the
+# suite again under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer (build-asan/), where any report fails its test. Exits non-zero
+# on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -10,6 +11,10 @@ cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The unit tests again on sdl12-compat (SDL 1.2 over SDL2), the library
+# handhelds and newer systems ship; the kept runs already play on both.
+LD_LIBRARY_PATH="$(scripts/sdl12-compat.sh)" ctest --test-dir build --output-on-failure -L unit -j"$(nproc)"
 
 # The browser build, when its toolchain is installed: a sample of the kept runs
 # replayed by its node build (scripts/test-web.sh runs them all, and the page).

@@ -1,7 +1,10 @@
 // What the game draws on 5-6-5 screens (text, particles, figures with alpha in
 // every pixel, photographs, the composed maze) goes through its own blit; it
 // must give exactly what SDL_BlitSurface gives, clipping included, for every
-// kind of picture, at every level and every width.
+// kind of picture, at every level and every width. The classic SDL 1.2's
+// pixels are the ones it keeps: where SDL 1.2 over SDL2 (sdl12-compat) rounds
+// differently, it is held to a fingerprint of the classic library's pixels
+// instead, so that a screen looks the same on both.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +26,20 @@ void fillRandom(SDL_Surface* surface, std::mt19937& random, Uint16 key, int keyE
         for (int x = 0; x < surface->w; ++x)
             row[x] = keyEvery > 0 && random() % keyEvery == 0 ? key : static_cast<Uint16>(random());
     }
+}
+
+// A fingerprint of every pixel (FNV-1a), added to what came before.
+Uint32 pixelPrint(SDL_Surface* surface, Uint32 print) {
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int i = 0; i < surface->w * 2; ++i) print = (print ^ row[i]) * 16777619u;
+    }
+    return print;
+}
+
+bool runningOnSdl12Compat() {
+    // The classic library is 1.2.15; sdl12-compat counts from 1.2.50.
+    return SDL_Linked_Version()->patch >= 50;
 }
 
 bool samePixels(SDL_Surface* a, SDL_Surface* b) {
@@ -52,15 +69,19 @@ SDL_Surface* pictureWithAlpha(int w, int h, std::mt19937& random) {
 
 // How the picture is drawn: with or without a transparent colour, and at
 // which levels (256 stands for no level at all, an opaque picture), or with
-// alpha in every pixel.
+// alpha in every pixel. Where SDL2 gives other pixels, the classic library's
+// fingerprint of the whole case.
 struct Case {
     const char* name;
     bool keyed;
     int firstLevel, lastLevel;
     bool alphaPerPixel = false;
+    Uint32 classicPrint = 0;
 };
 
 void compareWithSdl(const Case& c) {
+    const bool againstSdl = c.classicPrint == 0 || !runningOnSdl12Compat();
+    Uint32 print = 2166136261u;
     std::mt19937 random(17);
     SDL_Surface* picture = c.alphaPerPixel ? pictureWithAlpha(37, 29, random) : surface565(37, 29);
     SDL_Surface* ours = surface565(64, 48);
@@ -89,12 +110,18 @@ void compareWithSdl(const Case& c) {
             SDL_Rect ourPart = part, sdlPart = part;
             ASSERT_TRUE(blit565(picture, &ourPart, ours, &ourPlace));
             ASSERT_EQ(SDL_BlitSurface(picture, &sdlPart, sdls, &sdlPlace), 0);
-            ASSERT_TRUE(samePixels(ours, sdls)) << c.name << " level " << level << " attempt " << attempt;
+            if (againstSdl) {
+                ASSERT_TRUE(samePixels(ours, sdls)) << c.name << " level " << level << " attempt " << attempt;
+            }
+            print = pixelPrint(ours, print);
             EXPECT_EQ(ourPlace.x, sdlPlace.x);
             EXPECT_EQ(ourPlace.y, sdlPlace.y);
             EXPECT_EQ(ourPlace.w, sdlPlace.w);
             EXPECT_EQ(ourPlace.h, sdlPlace.h);
         }
+    }
+    if (c.classicPrint != 0) {
+        EXPECT_EQ(print, c.classicPrint) << c.name;
     }
     SDL_FreeSurface(picture);
     SDL_FreeSurface(ours);
@@ -103,7 +130,7 @@ void compareWithSdl(const Case& c) {
 
 TEST(Blit565, MatchesSdlForEveryKindOfPicture) {
     const Case cases[] = {
-        {"keyed, see-through", true, 0, 254},
+        {"keyed, see-through", true, 0, 254, false, 1874063136u},
         {"unkeyed, see-through", false, 0, 254},
         {"keyed, opaque level", true, 255, 255},
         {"keyed, no level", true, 256, 256},

@@ -15,11 +15,16 @@ TEST(Video, OpensA16BitScreenWithThreeBuffersOfItsFormat) {
     startHeadless(320, 240);
     freeBackBuffers();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A display of 8 bits or fewer (the classic library's dummy one) is
+    // named, and the game asks for 16 anyway; SDL2's dummy display is deeper.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    const SDL_VideoInfo* display = SDL_GetVideoInfo();
+    ASSERT_NE(display, nullptr);
+    const bool shallowDisplay = display->vfmt && display->vfmt->BitsPerPixel <= 8;
     testing::internal::CaptureStderr();
     videoInit("Grovetide", 320, 240);
     std::string messages = testing::internal::GetCapturedStderr();
-    // The dummy display starts at 8 bits; the game asks for 16 anyway.
-    EXPECT_NE(messages.find("forced 16 bpp mode\n"), std::string::npos);
+    EXPECT_EQ(messages.find("forced 16 bpp mode\n") != std::string::npos, shallowDisplay);
 
     SDL_Surface* screen = game.video.screen;
     ASSERT_NE(screen, nullptr);
