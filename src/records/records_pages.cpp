@@ -163,34 +163,38 @@ void drawNameEntry() {
 }
 
 constexpr int TableTop = 30, RowStep = 15, FirstRowY = 46;
+// A third of a letter at the least between one column and the next.
+constexpr int MinColumnGap = 3;
 constexpr const char* ColumnHeadings[TableColumnCount] = {"", "name", "score", "level", "date"};
 
-// Rank (a star when its game cannot be watched), name, score, level, date.
-void rowTexts(int row, const RecordEntry& e, std::string (&texts)[TableColumnCount]) {
+// Rank (a star when its game cannot be watched), name, score, level, date
+// (from the year's two last digits, or without the year: see table_columns.h).
+void rowTexts(int row, const RecordEntry& e, DateForm dates, std::string (&texts)[TableColumnCount]) {
     texts[RankColumn] = std::to_string(row + 1) + (page.watchable[row] ? "" : "*");
     texts[NameColumn] = e.name;
     texts[ScoreColumn] = numberText(e.score);
     texts[LevelColumn] = levelText(e);
-    // The year's two last digits: the full date leaves the columns no room at 320 pixels.
-    texts[DateColumn] = e.date.size() == 10 ? e.date.substr(2) : e.date;
+    const bool fullDate = e.date.size() == 10;
+    texts[DateColumn] = dates == DateForm::None ? "" : !fullDate ? e.date : e.date.substr(dates == DateForm::NoYear ? 5 : 2);
 }
 
 // Each column as wide as its widest text on this page (the rank as wide as
-// "10*" always), the room left shared evenly between the columns: a full
-// page of eight-letter W names and seven-digit scores would not fit a
-// 320-pixel screen, so the columns make room for what is there.
+// "10*" always), the room left shared evenly between the columns.
 TableColumns tableColumns(BitmapFont& font, const std::vector<RecordEntry>& entries) {
     int widths[TableColumnCount] = {};
     for (int c = 0; c < TableColumnCount; ++c) widths[c] = font.TextWidth(ColumnHeadings[c]);
     widths[RankColumn] = std::max(widths[RankColumn], font.TextWidth("10*"));
+    int noYearWidth = widths[DateColumn];
     std::string texts[TableColumnCount];
     for (size_t i = 0; i < entries.size(); ++i) {
-        rowTexts(static_cast<int>(i), entries[i], texts);
+        rowTexts(static_cast<int>(i), entries[i], DateForm::Full, texts);
         for (int c = 0; c < TableColumnCount; ++c) widths[c] = std::max(widths[c], font.TextWidth(texts[c].c_str()));
+        rowTexts(static_cast<int>(i), entries[i], DateForm::NoYear, texts);
+        noYearWidth = std::max(noYearWidth, font.TextWidth(texts[DateColumn].c_str()));
     }
     // The rank clears the cursor on its left; the date keeps off the panel's edge.
     const int left = static_cast<int>(game.sprites.player.frameWidth) + scaled(2);
-    return layOutTableColumns(left, game.screenWidth - scaled(5), widths);
+    return layOutTableColumns(left, game.screenWidth - scaled(5), widths, noYearWidth, scaled(MinColumnGap));
 }
 
 }  // namespace
@@ -199,11 +203,15 @@ TableColumns recordsTableColumns() { return tableColumns(game.fonts.popup, page.
 
 namespace {
 
+// A name cut after its last letter that fits before the score column.
 void drawColumns(BitmapFont& font, int y, const TableColumns& at, const std::string (&texts)[TableColumnCount]) {
     font.y = static_cast<float>(y);
     font.DrawText(texts[RankColumn].c_str(), 2, 0, at.rankRight);
     font.x = static_cast<float>(at.nameLeft);
-    font.DrawText(texts[NameColumn].c_str(), 0, 0, 0);
+    size_t nameLength = texts[NameColumn].size();
+    while (nameLength > 0 && font.TextWidth(texts[NameColumn].c_str(), nameLength) > at.nameRight - at.nameLeft)
+        --nameLength;
+    font.DrawText(texts[NameColumn].c_str(), nameLength, 0, 0, 0);
     font.DrawText(texts[ScoreColumn].c_str(), 2, 0, at.scoreRight);
     font.DrawText(texts[LevelColumn].c_str(), 2, 0, at.levelRight);
     font.DrawText(texts[DateColumn].c_str(), 2, 0, at.dateRight);
@@ -211,23 +219,26 @@ void drawColumns(BitmapFont& font, int y, const TableColumns& at, const std::str
 
 void drawTablePage() {
     drawTitlePicture();
+    // A dark panel keeps the heading and the rows readable over the picture,
+    // and off the title's logo.
+    const int panelTop = 2;
+    fillScreenRect(scaled(2), scaled(panelTop), game.screenWidth - scaled(4),
+                   scaled(FirstRowY - panelTop + 10 * RowStep), mapRgb(28, 52, 30));
     BitmapFont& big = game.fonts.big;
     BitmapFont& text = game.fonts.text;
     big.variant = 0;
-    big.y = static_cast<float>(scaled(6));
+    big.y = static_cast<float>(scaled(4));
     const std::string heading = std::string("Records: ") + skillName(page.skill);
     big.DrawText(heading.c_str(), 1, 0, 0);
     const std::vector<RecordEntry>& entries = page.table.skills[page.skill];
     const int firstY = scaled(FirstRowY), step = scaled(RowStep);
-    // A dark panel keeps the rows readable over the picture.
-    fillScreenRect(scaled(2), scaled(TableTop), game.screenWidth - scaled(4), scaled(FirstRowY - TableTop + 10 * RowStep),
-                   mapRgb(28, 52, 30));
     // The rows in the small font, so that five columns fit a 320-pixel screen.
     BitmapFont& small = game.fonts.popup;
     small.variant = 0;
     const TableColumns columns = tableColumns(small, entries);
     std::string texts[TableColumnCount];
     for (int c = 0; c < TableColumnCount; ++c) texts[c] = ColumnHeadings[c];
+    if (columns.dates == DateForm::None) texts[DateColumn].clear();
     drawColumns(small, scaled(TableTop + 1), columns, texts);
     if (entries.empty()) {
         text.variant = 1;
@@ -237,7 +248,7 @@ void drawTablePage() {
     for (size_t i = 0; i < entries.size(); ++i) {
         const int y = firstY + step * static_cast<int>(i);
         small.variant = static_cast<int>(i) == page.marked ? 0 : 1;
-        rowTexts(static_cast<int>(i), entries[i], texts);
+        rowTexts(static_cast<int>(i), entries[i], columns.dates, texts);
         drawColumns(small, y, columns, texts);
         if (static_cast<int>(i) == page.selected) {
             sprite& cursor = game.sprites.player;

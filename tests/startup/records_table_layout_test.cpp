@@ -1,7 +1,8 @@
 // The records table's columns keep clear of each other at every scale, with
-// a full page of long names and large scores.
+// full pages of long names and large scores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -22,14 +23,19 @@ using namespace testing_support;
 
 namespace {
 
-// A full page of wide entries: six-letter names, five-digit scores, the won
-// game's "all 60".
-RecordsTable widestTable() {
+RecordsTable fullPageOf(const char* name, int score) {
     RecordsTable table;
     for (int i = 0; i < static_cast<int>(RecordsTable::EntriesPerSkill); ++i)
-        table.skills[0].push_back({"ANNIKA", 99990 - i, RecordEntry::AllLevels, "2026-12-17", ""});
+        table.skills[0].push_back({name, score, RecordEntry::AllLevels, "2026-12-17", ""});
     return table;
 }
+
+struct Page {
+    const char* what;
+    RecordsTable table;
+    DateForm dates;
+    bool namesWhole;  // no name cut
+};
 
 class RecordsTableLayout : public ::testing::TestWithParam<int> {};
 
@@ -50,19 +56,33 @@ TEST_P(RecordsTableLayout, EveryColumnHasClearRoom) {
     pushKeyUp(SDLK_RETURN);
     startGame();
     ASSERT_EQ(game.scale, GetParam());
-    ASSERT_TRUE(saveRecords(widestTable()));
-    startRecordsTable(0, 0, false);
-    for (int frame = 0; frame < 50; ++frame) {  // past the fade in
-        runFrame();
-        finishFrame();
+    // A whole game scores five digits at the most; the file takes up to ten.
+    const Page pages[] = {
+        {"six letters", fullPageOf("ANNIKA", 99990), DateForm::Full, true},
+        {"a wide name", fullPageOf("MMMMMMM", 90000), DateForm::NoYear, true},
+        {"the widest name", fullPageOf("WWWWWWWW", 90000), DateForm::None, true},
+        {"a hand-edited score", fullPageOf("WWWWWWWW", 1000000000), DateForm::None, false},
+    };
+    for (const Page& shown : pages) {
+        SCOPED_TRACE(std::string(shown.what) + ", scale " + scale);
+        ASSERT_TRUE(saveRecords(shown.table));
+        startRecordsTable(0, 0, false);
+        for (int frame = 0; frame < 50; ++frame) {  // past the fade in
+            runFrame();
+            finishFrame();
+        }
+        ASSERT_EQ(game.state, "records_table");
+        const TableColumns at = recordsTableColumns();
+        EXPECT_GE(at.gap, scaled(3));
+        EXPECT_LE(at.dateRight, game.screenWidth - scaled(4));
+        EXPECT_GE(at.rankRight, static_cast<int>(game.sprites.player.frameWidth));
+        EXPECT_EQ(at.dates, shown.dates);
+        const int nameWidth = game.fonts.popup.TextWidth(shown.table.skills[0][0].name.c_str());
+        EXPECT_EQ(at.nameRight - at.nameLeft >= nameWidth, shown.namesWhole);
+        std::string name = std::string("records_table_") + shown.what + "_scale_" + scale;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        saveScreenshot(SDL_GetVideoSurface(), name);
     }
-    ASSERT_EQ(game.state, "records_table");
-    const TableColumns at = recordsTableColumns();
-    // A third of a letter's room between columns at the least, and the date inside the screen.
-    EXPECT_GE(at.gap, scaled(3)) << "scale " << scale;
-    EXPECT_LE(at.dateRight, game.screenWidth - scaled(4));
-    EXPECT_GE(at.rankRight, static_cast<int>(game.sprites.player.frameWidth));
-    saveScreenshot(SDL_GetVideoSurface(), "records_table_scale_" + scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RecordsTableLayout, ::testing::Values(1, 2, 3));
