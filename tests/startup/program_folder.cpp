@@ -7,13 +7,36 @@
 #include <cstdio>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
+#include "core/command_line.h"
 #include "core/startup.h"
 #include "instrumentation/dummy_drivers.h"
 #include "platform/frame_timer.h"
+#include "replay/session.h"
 
 namespace startup_test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every test starts as a plain run of the program would, with no options and
+// a live session, whatever a test before it in the same process asked for
+// (ctest runs each test alone; a run of the whole program by hand does not).
+class PlainStartForEveryTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        commandLine = CommandLine{};
+        openSession(SessionOptions{});
+    }
+};
+
+[[maybe_unused]] const bool plainStartForEveryTest = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PlainStartForEveryTest);
+    return true;
+}();
+
+}  // namespace
 
 ProgramFolder::ProgramFolder() {
     fs::create_directory(media());
