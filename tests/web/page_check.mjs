@@ -320,6 +320,8 @@ async function main() {
   const padStarted = Date.now();
   await tools.send('Page.addScriptToEvaluateOnNewDocument', { source: scriptedPads });
   await open();
+  // The continue file of the game before goes, so that "Yes" must write it anew.
+  await tools.evaluate(`FS.unlink('/media/cont.tll')`);
   await padPlugged(true);
   await padPress('A');                    // "Enable Sound?" "Yes"
   if (!await tools.evaluate(`!!grovetidePage.audio`)) fail('the pad\'s A did not answer the sound question');
@@ -357,6 +359,8 @@ async function main() {
   await padPress('A', 0, false);          // "Yes": saved, back to the title menu
   await settle('the title menu after "Yes" with the pad');
   await shot('pad-title-after-quit');
+  if (!await tools.evaluate(`FS.analyzePath('/media/cont.tll').exists`))
+    fail('"Yes" chosen with the pad saved no continue file');
   const ignored = tools.logs.filter((line) => /Scripted wheel.*no standard mapping/.test(line));
   if (ignored.length !== 1) fail(`the pad of no known mapping was named ${ignored.length} times, not once`);
   console.log(`page_check: played with a gamepad in ${((Date.now() - padStarted) / 1000).toFixed(1)} s; ` +
