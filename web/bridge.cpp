@@ -61,12 +61,10 @@ constexpr int DesktopBack = 6, DesktopStart = 7;
 constexpr Uint8 CrossBits[] = {SDL_HAT_UP, SDL_HAT_DOWN, SDL_HAT_LEFT, SDL_HAT_RIGHT};
 
 Uint8 crossHeld = SDL_HAT_CENTERED;
-
-void queue(SDL_Event event) { SDL_PushEvent(&event); }
 }  // namespace
 
-// A pad came (1) or went (0). A pad that goes lets go of all it held; the
-// game lets go of its keys itself.
+// A pad came (1) or went (0). Either way the game lets go of all that the
+// pad held before, so the cross starts from the middle again.
 EMSCRIPTEN_KEEPALIVE void grovetide_pad_attached(int attached) {
     crossHeld = SDL_HAT_CENTERED;
     pushGamepadEvent(attached ? PAD_DESKTOP_ATTACHED : PAD_REMOVED);
@@ -81,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE void grovetide_pad_button(int button, int down) {
         crossHeld = static_cast<Uint8>(down ? (crossHeld | bit) : (crossHeld & ~bit));
         event.type = event.jhat.type = SDL_JOYHATMOTION;
         event.jhat.value = crossHeld;
-        queue(event);
+        SDL_PushEvent(&event);
         return;
     }
     int desktop = -1;
@@ -92,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE void grovetide_pad_button(int button, int down) {
     event.type = event.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
     event.jbutton.button = static_cast<Uint8>(desktop);
     event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    queue(event);
+    SDL_PushEvent(&event);
 }
 
 // The left stick's axis 0 (across) or 1 (down) at VALUE, SDL's -32768..32767.
@@ -101,6 +99,6 @@ EMSCRIPTEN_KEEPALIVE void grovetide_pad_axis(int axis, int value) {
     event.type = event.jaxis.type = SDL_JOYAXISMOTION;
     event.jaxis.axis = static_cast<Uint8>(axis);
     event.jaxis.value = static_cast<Sint16>(value);
-    queue(event);
+    SDL_PushEvent(&event);
 }
 }
