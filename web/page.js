@@ -1,7 +1,8 @@
 // The page around the game: draws the game's screen on the canvas at the
-// largest whole scale that fits, hands it the keyboard and the mouse, plays
-// its sound through Web Audio, and keeps the files it writes in the media
-// folder (the continue file, the records) in the browser's storage.
+// largest whole scale that fits, hands it the keyboard, the mouse and a
+// gamepad, plays its sound through Web Audio, and keeps the files it writes
+// in the media folder (the continue file, the records) in the browser's
+// storage.
 Module['canvas'] = document.getElementById('screen');
 Module['preRun'] = Module['preRun'] || [];
 Module['print'] = function (text) { console.log(text); };
