@@ -1,7 +1,8 @@
 // The page around the game: draws the game's screen on the canvas at the
-// largest whole scale that fits, hands it the keyboard and the mouse, plays
-// its sound through Web Audio, and keeps the files it writes in the media
-// folder (the continue file, the records) in the browser's storage.
+// largest whole scale that fits, hands it the keyboard, the mouse and a
+// gamepad, plays its sound through Web Audio, and keeps the files it writes
+// in the media folder (the continue file, the records) in the browser's
+// storage.
 Module['canvas'] = document.getElementById('screen');
 Module['preRun'] = Module['preRun'] || [];
 Module['print'] = function (text) { console.log(text); };
@@ -49,6 +50,7 @@ function grovetideDraw() {
   if (page.ended) return;
   requestAnimationFrame(grovetideDraw);
   if (typeof _grovetide_screen !== 'function' || !runtimeInitialized) return;
+  grovetidePollPad();
   var layout = _grovetide_screen() >> 2;
   var pixels = HEAP32[layout], width = HEAP32[layout + 1], height = HEAP32[layout + 2];
   var pitch = HEAP32[layout + 3];
@@ -174,6 +176,82 @@ function grovetideTouch(event, down) {
 }
 grovetidePage.canvas.addEventListener('touchstart', function (event) { grovetideTouch(event, true); });
 grovetidePage.canvas.addEventListener('touchend', function (event) { grovetideTouch(event, false); });
+
+// ---- the gamepad -------------------------------------------------------------
+
+// A pad the browser maps the "standard" way plays as the desktop game's pad:
+// once an animation frame the page looks at it and hands the game only what
+// changed (the bridge numbers the buttons as the desktop pad does). Pads of
+// other mappings number their buttons every which way and are left alone.
+var grovetidePad = {
+  index: -1,     // the pad in use, as navigator.getGamepads() places it; -1: none
+  held: {},      // the standard buttons last sent as pressed
+  stick: [0, 0], // the left stick as last sent, in SDL's range
+  ignored: {},   // pads already named in the console as ignored
+};
+// The standard buttons the game uses: A, B, X, Y, the shoulders, Back, Start
+// and the cross (up, down, left, right).
+var grovetidePadButtons = [0, 1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15];
+
+function grovetidePads() {
+  if (!navigator.getGamepads) return [];
+  try {
+    return navigator.getGamepads() || [];
+  } catch (e) {
+    return [];  // a page embedded without the permission to see pads
+  }
+}
+// The first connected pad of the standard mapping; the others are named once.
+function grovetideStandardPad(pads) {
+  for (var i = 0; i < pads.length; i++) {
+    var pad = pads[i];
+    if (!pad || !pad.connected) continue;
+    if (pad.mapping === 'standard') return pad;
+    if (!grovetidePad.ignored[pad.id]) {
+      grovetidePad.ignored[pad.id] = true;
+      console.log('Grovetide: the gamepad "' + pad.id + '" has no standard mapping in this browser, so it is ignored');
+    }
+  }
+  return null;
+}
+function grovetidePollPad() {
+  var page = grovetidePage, state = grovetidePad;
+  if (page.ended || !runtimeInitialized || !page.width) return;  // the game's events start with its screen
+  var pads = grovetidePads();
+  var pad = state.index >= 0 ? pads[state.index] : null;
+  if (state.index >= 0 && !(pad && pad.connected)) {
+    state.index = -1;
+    _grovetide_pad_attached(0);
+  }
+  if (state.index < 0) {
+    pad = grovetideStandardPad(pads);
+    if (!pad) return;
+    state.index = pad.index;
+    state.held = {};
+    state.stick = [0, 0];
+    _grovetide_pad_attached(1);
+  }
+  grovetidePadButtons.forEach(function (button) {
+    var down = !!(pad.buttons[button] && pad.buttons[button].pressed);
+    if (down === !!state.held[button]) return;
+    if (down) {
+      state.held[button] = true;
+      grovetideResumeSound();
+    } else {
+      delete state.held[button];
+    }
+    _grovetide_pad_button(button, down ? 1 : 0);
+  });
+  for (var axis = 0; axis < 2; axis++) {
+    var value = Math.max(-32768, Math.min(32767, Math.round((pad.axes[axis] || 0) * 32767)));
+    if (value === state.stick[axis]) continue;
+    state.stick[axis] = value;
+    _grovetide_pad_axis(axis, value);
+  }
+}
+// Between two frames a pad may come or go; the next look tells the game.
+window.addEventListener('gamepadconnected', grovetidePollPad);
+window.addEventListener('gamepaddisconnected', grovetidePollPad);
 
 // ---- the sound --------------------------------------------------------------
 

@@ -5,7 +5,12 @@
 //   "Enable Sound?" Return, the title music; "New game", "easy", level 1: the
 //   maze; a walk; the window's focus lost: the quit question, Escape: play
 //   again; the "X" clicked and "Yes" clicked; the page reloaded; "Continue":
-//   the maze.
+//   the maze. Then once more with a scripted gamepad of the standard mapping
+//   (beside one of no known mapping, which the page must leave alone): the
+//   sound question, the records tables with Back, a new game with Start, a
+//   walk on the cross and one with the stick, the quit question opened with B
+//   and answered "No", the pad pulled out in play (the quit question), put
+//   back, and "Yes".
 //
 // Each step waits for the canvas to settle and is kept as a screenshot in
 // build-web/screenshots/. Checks that the canvas is the game (a picture of
@@ -93,6 +98,22 @@ const keys = {
   Up: ['ArrowUp', 'ArrowUp', 38], Down: ['ArrowDown', 'ArrowDown', 40],
   Left: ['ArrowLeft', 'ArrowLeft', 37], Right: ['ArrowRight', 'ArrowRight', 39],
 };
+
+// Two pads the page finds instead of the browser's own: testPads[0] of the
+// standard mapping, whose buttons and axes the check sets, and a wheel of no
+// known mapping.
+const scriptedPads = `(() => {
+  const button = () => ({ pressed: false, touched: false, value: 0 });
+  const standard = { id: 'Scripted pad (STANDARD GAMEPAD)', index: 0, mapping: 'standard', connected: true,
+    timestamp: 0, axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, button) };
+  const wheel = { id: 'Scripted wheel', index: 1, mapping: '', connected: true, timestamp: 0,
+    axes: [0, 0, 0], buttons: Array.from({ length: 12 }, button) };
+  window.testPads = [standard, wheel];
+  window.testPad = standard;
+  Object.defineProperty(Navigator.prototype, 'getGamepads', { value: () => window.testPads.slice() });
+})()`;
+// The standard mapping's buttons by name.
+const padButtons = { A: 0, B: 1, X: 2, Y: 3, Back: 8, Start: 9, Up: 12, Down: 13, Left: 14, Right: 15 };
 
 async function main() {
   const [, port] = await startAndWait('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'],
@@ -185,6 +206,10 @@ async function main() {
       fail(`${what}: the canvas is not the maze (${colours} colours, ${panel} bright pixels in the panel)`);
     console.log(`page_check: ${what}: the maze on the canvas (${colours} colours)`);
   }
+  function reportedNothing() {
+    const problems = tools.logs.filter((line) => /exception|abort|Couldn't/i.test(line));
+    if (problems.length) fail(`the page reported: ${problems.join(' | ')}`);
+  }
   async function open() {
     const started = Date.now();
     await tools.send('Page.navigate', { url: page });
@@ -251,8 +276,96 @@ async function main() {
   await sleep(3000);
   await shot('continued');
   await checkGame('"Continue" after a reload');
-  const problems = tools.logs.filter((line) => /exception|abort|Couldn't/i.test(line));
-  if (problems.length) fail(`the page reported: ${problems.join(' | ')}`);
+  reportedNothing();
+
+  // ---- the page a third time, played with a gamepad ----------------------
+  // A button of the scripted pad held HOLD ms, as press() holds a key.
+  async function padPress(name, hold = 0, settles = true) {
+    const held = (down) => tools.evaluate(`(() => { const b = testPad.buttons[${padButtons[name]}];
+      b.pressed = b.touched = ${down}; b.value = ${down ? 1 : 0}; })()`);
+    await held(true);
+    await sleep(hold || 80);
+    await held(false);
+    if (settles) await settle(`after the pad's ${name}`);
+  }
+  async function padStick(x, y, hold) {
+    await tools.evaluate(`testPad.axes[0] = ${x}, testPad.axes[1] = ${y}`);
+    await sleep(hold);
+    await tools.evaluate(`testPad.axes[0] = 0, testPad.axes[1] = 0`);
+  }
+  async function padPlugged(plugged) {
+    await tools.evaluate(`testPads[0] = ${plugged ? 'testPad' : 'null'}, testPad.connected = ${plugged},
+      window.dispatchEvent(new Event('${plugged ? 'gamepadconnected' : 'gamepaddisconnected'}'))`);
+  }
+  // Where the player stands: the middle of the maze's pixels of its red coat
+  // (nothing else in the maze is that red), in the game's pixels.
+  const playerAt = () => tools.evaluate(`(() => {
+    const c = document.getElementById('screen');
+    const d = c.getContext('2d').getImageData(0, 0, 240, c.height).data;
+    let x = 0, y = 0, n = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      if (d[i] > 150 && d[i + 1] < 90 && d[i + 2] < 90) { x += (i / 4) % 240; y += Math.floor(i / 4 / 240); n++; }
+    }
+    return n ? [Math.round(x / n), Math.round(y / n), n] : null;
+  })()`);
+  async function checkWalked(from, what, moved) {
+    const to = await playerAt();
+    if (!from || !to) fail(`${what}: the player is not on the canvas (${from} to ${to})`);
+    if (!moved(to[0] - from[0], to[1] - from[1]))
+      fail(`${what}: the player did not walk that way (from ${from.slice(0, 2)} to ${to.slice(0, 2)})`);
+    console.log(`page_check: ${what}: the player walked from ${from.slice(0, 2)} to ${to.slice(0, 2)}`);
+    return to;
+  }
+
+  const padStarted = Date.now();
+  await tools.send('Page.addScriptToEvaluateOnNewDocument', { source: scriptedPads });
+  await open();
+  // The continue file of the game before goes, so that "Yes" must write it anew.
+  await tools.evaluate(`FS.unlink('/media/cont.tll')`);
+  await padPlugged(true);
+  await padPress('A');                    // "Enable Sound?" "Yes"
+  if (!await tools.evaluate(`!!grovetidePage.audio`)) fail('the pad\'s A did not answer the sound question');
+  const title = await canvasHash();
+  await padPress('Back');                 // the records tables
+  await shot('pad-records');
+  if (await canvasHash() === title) fail('the pad\'s Back did not open the records tables');
+  await padPress('B');
+  if (await canvasHash() !== title) fail('the pad\'s B did not go back from the records tables to the title');
+  await padPress('Start');                // "New game"
+  await padPress('Up');                   // "easy"
+  await padPress('Start');
+  await padPress('Start', 0, false);      // level 1
+  await sleep(4000);                      // the player has appeared
+  await checkGame('a game started with the pad');
+  let at = await playerAt();
+  await padPress('Right', 1000, false);   // the cross walks on while held
+  await sleep(500);
+  at = await checkWalked(at, 'the cross held right', (dx, dy) => dx >= 16 && Math.abs(dy) < 4);
+  await padStick(0, 1, 1000);             // the stick down
+  await sleep(500);
+  at = await checkWalked(at, 'the stick held down', (dx, dy) => dy >= 16 && Math.abs(dx) < 4);
+  await shot('pad-play');
+  await padPress('B');                    // the quit question
+  await shot('pad-quit-question');
+  await padPress('Right');                // "No"
+  await padPress('A', 0, false);
+  await sleep(300);
+  if (await stillFor(1000)) fail('play did not go on after "No" chosen with the pad');
+  await padPlugged(false);                // the pad pulled out: the quit question
+  await settle('the quit question after the pad was pulled out');
+  await shot('pad-pulled-out');
+  await padPlugged(true);
+  await padPress('Left');
+  await padPress('A', 0, false);          // "Yes": saved, back to the title menu
+  await settle('the title menu after "Yes" with the pad');
+  await shot('pad-title-after-quit');
+  if (!await tools.evaluate(`FS.analyzePath('/media/cont.tll').exists`))
+    fail('"Yes" chosen with the pad saved no continue file');
+  const ignored = tools.logs.filter((line) => /Scripted wheel.*no standard mapping/.test(line));
+  if (ignored.length !== 1) fail(`the pad of no known mapping was named ${ignored.length} times, not once`);
+  console.log(`page_check: played with a gamepad in ${((Date.now() - padStarted) / 1000).toFixed(1)} s; ` +
+    `the other pad: ${ignored[0]}`);
+  reportedNothing();
 }
 
 try {
