@@ -201,6 +201,8 @@ TableColumns tableColumns(BitmapFont& font, const std::vector<RecordEntry>& entr
 
 TableColumns recordsTableColumns() { return tableColumns(game.fonts.popup, page.table.skills[page.skill]); }
 
+int recordsTableRowY(int row) { return scaled(FirstRowY + RowStep * row); }
+
 namespace {
 
 // A name cut after its last letter that fits before the score column.
@@ -231,7 +233,7 @@ void drawTablePage() {
     const std::string heading = std::string("Records: ") + skillName(page.skill);
     big.DrawText(heading.c_str(), 1, 0, 0);
     const std::vector<RecordEntry>& entries = page.table.skills[page.skill];
-    const int firstY = scaled(FirstRowY), step = scaled(RowStep);
+    const int step = scaled(RowStep);
     // The rows in the small font, so that five columns fit a 320-pixel screen.
     BitmapFont& small = game.fonts.popup;
     small.variant = 0;
@@ -246,8 +248,10 @@ void drawTablePage() {
         text.DrawText("No games yet", 1, 0, 0);
     }
     for (size_t i = 0; i < entries.size(); ++i) {
-        const int y = firstY + step * static_cast<int>(i);
-        small.variant = static_cast<int>(i) == page.marked ? 0 : 1;
+        const int y = recordsTableRowY(static_cast<int>(i));
+        // The game just entered stands out on a lighter band.
+        if (static_cast<int>(i) == page.marked)
+            fillScreenRect(scaled(2), y - scaled(1), game.screenWidth - scaled(4), step, mapRgb(74, 112, 58));
         rowTexts(static_cast<int>(i), entries[i], columns.dates, texts);
         drawColumns(small, y, columns, texts);
         if (static_cast<int>(i) == page.selected) {

@@ -19,5 +19,6 @@ void keepNameEntryOnClose();
 // The table of skill, with entry marked (-1: none) highlighted. Leaving it
 // goes to the title menu: afresh (after a game), or as it was left.
 void startRecordsTable(int skill, int marked, bool titleAsLeft);
-// Where the shown table page's columns stand.
+// Where the shown table page's columns stand, and the top of its row's text.
 TableColumns recordsTableColumns();
+int recordsTableRowY(int row);

@@ -66,7 +66,7 @@ TEST_P(RecordsTableLayout, EveryColumnHasClearRoom) {
     for (const Page& shown : pages) {
         SCOPED_TRACE(std::string(shown.what) + ", scale " + scale);
         ASSERT_TRUE(saveRecords(shown.table));
-        startRecordsTable(0, 0, false);
+        startRecordsTable(0, 0, false);  // the first entry marked as just entered
         for (int frame = 0; frame < 50; ++frame) {  // past the fade in
             runFrame();
             finishFrame();
@@ -79,6 +79,13 @@ TEST_P(RecordsTableLayout, EveryColumnHasClearRoom) {
         EXPECT_EQ(at.dates, shown.dates);
         const int nameWidth = game.fonts.popup.TextWidth(shown.table.skills[0][0].name.c_str());
         EXPECT_EQ(at.nameRight - at.nameLeft >= nameWidth, shown.namesWhole);
+        // The first entry, the one just entered, stands out from the next
+        // (looked at right of the dates, where no text reaches).
+        const int x = game.screenWidth - scaled(4);
+        Uint8 marked[3], next[3];
+        readPixel(SDL_GetVideoSurface(), x, recordsTableRowY(0) + scaled(6), marked[0], marked[1], marked[2]);
+        readPixel(SDL_GetVideoSurface(), x, recordsTableRowY(1) + scaled(6), next[0], next[1], next[2]);
+        EXPECT_GT(marked[1], next[1] + 30) << "the entry just made is not marked";
         std::string name = std::string("records_table_") + shown.what + "_scale_" + scale;
         std::replace(name.begin(), name.end(), ' ', '_');
         saveScreenshot(SDL_GetVideoSurface(), name);
