@@ -10,8 +10,9 @@
 #include "game/play_sequence.h"
 #include "platform/frame_timer.h"
 #include "platform/gamepad.h"
+#include "records/name_entry.h"
 #include "records/records.h"
-#include "records/records_pages.h"
+#include "records/records_table_page.h"
 #include "replay/session.h"
 
 StateRow stateTable[StateCount] = {

@@ -70,12 +70,7 @@ void drawTheEndPage() { drawFinalScorePage(game.sprites.logo); }
 // picture the fade ended on. The looping page sound, if any, ends as the
 // player leaves.
 void pageFrame(void (*drawPage)(), SoundEffect* loopingSound, bool (*leave)() = nullptr) {
-    if (game.subState == "przejscie_1") {
-        game.fader.maluj();
-        flip();
-        if (game.fader.finished == 1) game.subState = "";
-        return;
-    }
+    if (pageFadingIn()) return;
     drawPage();
     if (game.input.lastDown > 0 || game.input.pressed) {
         if (loopingSound) loopingSound->Halt(1);
@@ -96,6 +91,14 @@ void startPage(void (*drawPage)(), const char* state) {
     game.subState = "przejscie_1";
     game.input.clearKeys();
     game.input.clearClick();
+}
+
+bool pageFadingIn() {
+    if (game.subState != "przejscie_1") return false;
+    game.fader.maluj();
+    flip();
+    if (game.fader.finished == 1) game.subState = "";
+    return true;
 }
 
 void startHowToPlay() { startPage(drawRulesPage, "howtoplay"); }

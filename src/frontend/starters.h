@@ -10,6 +10,9 @@ void startGameOver();
 void startTheEnd();
 // Any page: fades it in, with the input cleared, and hands the frames to state.
 void startPage(void (*drawPage)(), const char* state);
+// While such a page fades in: one step of the fade, shown; false once the
+// page stands (the frame that ends the fade still counts as fading).
+bool pageFadingIn();
 
 // One frame of the quit question over the paused play screen; flips itself.
 void quitQuestionFrame();

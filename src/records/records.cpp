@@ -8,7 +8,8 @@
 #include "platform/input.h"
 #include "platform/typed_key.h"
 #include "records/game_recorder.h"
-#include "records/records_pages.h"
+#include "records/name_entry.h"
+#include "records/records_table_page.h"
 #include "records/title_cycle.h"
 #include "records/watch.h"
 

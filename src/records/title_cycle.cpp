@@ -9,7 +9,7 @@
 #include "game/screen_layout.h"
 #include "platform/typed_key.h"
 #include "platform/video.h"
-#include "records/records_pages.h"
+#include "records/records_table_page.h"
 #include "records/records_store.h"
 #include "records/watch.h"
 #include "replay/session.h"

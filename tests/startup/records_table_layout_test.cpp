@@ -15,7 +15,7 @@
 #include "platform/frame_timer.h"
 #include "platform/input.h"
 #include "program_folder.h"
-#include "records/records_pages.h"
+#include "records/records_table_page.h"
 #include "support/test_support.h"
 
 using namespace startup_test;

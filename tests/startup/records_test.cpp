@@ -14,7 +14,7 @@
 #include "game/records_file.h"
 #include "platform/input.h"
 #include "program_folder.h"
-#include "records/records_pages.h"
+#include "records/name_entry.h"
 #include "records/watch.h"
 #include "replay/recording_reader.h"
 
