@@ -27,6 +27,9 @@ struct NameEntry {
     std::string recordingPath;
     char name[RecordsTable::MaxNameLength + 1] = {};
     int cursor = 0;
+    // The last name entered, offered whole: the first letter typed, or
+    // Backspace, replaces it; the cross edits it in place.
+    bool offered = false;
 };
 NameEntry entry;
 
@@ -83,6 +86,10 @@ bool readNameKeys() {
     const TypedKey& typed = lastTypedKey();
     if (typed.kind == TypedKind::Key) {
         if (typed.value == SDLK_RETURN || typed.value == SDLK_KP_ENTER) return true;
+        if (entry.offered && (typed.value == SDLK_BACKSPACE || typedCharacter(typed.value))) {
+            entry = NameEntry{entry.skill, entry.score, entry.level, entry.recordingPath};
+            if (typed.value == SDLK_BACKSPACE) return false;
+        }
         if (typed.value == SDLK_BACKSPACE) {
             if (entry.name[entry.cursor] == '\0' || entry.cursor == nameLength() - 1) {
                 if (entry.name[entry.cursor] == '\0' && entry.cursor > 0) --entry.cursor;
@@ -97,6 +104,8 @@ bool readNameKeys() {
         const int code = mapPadButton(game.input.padLayout, typed.value);
         if (code == CODE_START || code == CODE_A) return true;
     }
+    for (int code : {CODE_UP, CODE_DOWN, CODE_LEFT, CODE_RIGHT})
+        if (input.key(code) == 1) entry.offered = false;
     if (input.key(CODE_UP) == 1) { input.lock(); stepLetter(1); }
     if (input.key(CODE_DOWN) == 1) { input.lock(); stepLetter(-1); }
     if (input.key(CODE_LEFT) == 1 && entry.cursor > 0) { input.lock(); --entry.cursor; }
@@ -154,6 +163,7 @@ void startNameEntry(int skill, int score, int level, const std::string& recordin
     const std::string last = loadRecords().lastName;
     std::snprintf(entry.name, sizeof entry.name, "%s", last.c_str());
     entry.cursor = 0;
+    entry.offered = !last.empty();
     startPage(drawNameEntry, "records_name");
 }
 

@@ -51,19 +51,23 @@ void rowTexts(int row, const RecordEntry& e, DateForm dates, std::string (&texts
     texts[DateColumn] = dates == DateForm::None ? "" : !fullDate ? e.date : e.date.substr(dates == DateForm::NoYear ? 5 : 2);
 }
 
-// Each column as wide as its widest text on this page (the rank as wide as
-// "10*" always), the room left shared evenly between the columns.
-TableColumns tableColumns(BitmapFont& font, const std::vector<RecordEntry>& entries) {
+// Each column as wide as its widest text in any of the three tables (the rank
+// as wide as "10*" always), the room left shared evenly between the columns:
+// the columns stand still when Left/Right turns to another skill's page.
+TableColumns tableColumns(BitmapFont& font, const RecordsTable& table) {
     int widths[TableColumnCount] = {};
     for (int c = 0; c < TableColumnCount; ++c) widths[c] = font.TextWidth(ColumnHeadings[c]);
     widths[RankColumn] = std::max(widths[RankColumn], font.TextWidth("10*"));
     int noYearWidth = widths[DateColumn];
     std::string texts[TableColumnCount];
-    for (size_t i = 0; i < entries.size(); ++i) {
-        rowTexts(static_cast<int>(i), entries[i], DateForm::Full, texts);
-        for (int c = 0; c < TableColumnCount; ++c) widths[c] = std::max(widths[c], font.TextWidth(texts[c].c_str()));
-        rowTexts(static_cast<int>(i), entries[i], DateForm::NoYear, texts);
-        noYearWidth = std::max(noYearWidth, font.TextWidth(texts[DateColumn].c_str()));
+    for (const std::vector<RecordEntry>& entries : table.skills) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            rowTexts(static_cast<int>(i), entries[i], DateForm::Full, texts);
+            for (int c = 0; c < TableColumnCount; ++c)
+                widths[c] = std::max(widths[c], font.TextWidth(texts[c].c_str()));
+            rowTexts(static_cast<int>(i), entries[i], DateForm::NoYear, texts);
+            noYearWidth = std::max(noYearWidth, font.TextWidth(texts[DateColumn].c_str()));
+        }
     }
     // The rank clears the cursor on its left; the date keeps off the panel's edge.
     const int left = static_cast<int>(game.sprites.player.frameWidth) + scaled(2);
@@ -72,7 +76,7 @@ TableColumns tableColumns(BitmapFont& font, const std::vector<RecordEntry>& entr
 
 }  // namespace
 
-TableColumns recordsTableColumns() { return tableColumns(game.fonts.popup, page.table.skills[page.skill]); }
+TableColumns recordsTableColumns() { return tableColumns(game.fonts.popup, page.table); }
 
 int recordsTableRowY(int row) { return scaled(FirstRowY + RowStep * row); }
 
@@ -110,8 +114,9 @@ void drawTablePage() {
     const int step = scaled(RowStep);
     // The rows in the small font, so that five columns fit a 320-pixel screen.
     BitmapFont& small = game.fonts.popup;
+    small.Alpha(255);  // the play screen's score popups leave it faded
     small.variant = 0;
-    const TableColumns columns = tableColumns(small, entries);
+    const TableColumns columns = tableColumns(small, page.table);
     std::string texts[TableColumnCount];
     for (int c = 0; c < TableColumnCount; ++c) texts[c] = ColumnHeadings[c];
     if (columns.dates == DateForm::None) texts[DateColumn].clear();
@@ -135,11 +140,14 @@ void drawTablePage() {
             cursor.ChooseBlit(0);
         }
     }
-    text.variant = 1;
-    text.y = static_cast<float>(scaled(204));
-    text.DrawText(page.problem.empty() ? "Return: watch  Left/Right: skill" : page.problem.c_str(), 1, 0, 0);
-    text.y = static_cast<float>(scaled(220));
-    text.DrawText("Escape, Tab or Select: back", 1, 0, 0);
+    // The idle cycle's pages take no keys but the one that ends the cycle.
+    if (!titleCycleRunning()) {
+        text.variant = 1;
+        text.y = static_cast<float>(scaled(204));
+        text.DrawText(page.problem.empty() ? "Return: watch  Left/Right: skill" : page.problem.c_str(), 1, 0, 0);
+        text.y = static_cast<float>(scaled(220));
+        text.DrawText("Escape, Tab or Select: back", 1, 0, 0);
+    }
     text.variant = 0;
 }
 

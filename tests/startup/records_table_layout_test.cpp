@@ -66,6 +66,7 @@ TEST_P(RecordsTableLayout, EveryColumnHasClearRoom) {
     for (const Page& shown : pages) {
         SCOPED_TRACE(std::string(shown.what) + ", scale " + scale);
         ASSERT_TRUE(saveRecords(shown.table));
+        game.fonts.popup.Alpha(3);  // as a game's last score popup leaves the small font
         startRecordsTable(0, 0, false);  // the first entry marked as just entered
         for (int frame = 0; frame < 50; ++frame) {  // past the fade in
             runFrame();
@@ -86,9 +87,36 @@ TEST_P(RecordsTableLayout, EveryColumnHasClearRoom) {
         readPixel(SDL_GetVideoSurface(), x, recordsTableRowY(0) + scaled(6), marked[0], marked[1], marked[2]);
         readPixel(SDL_GetVideoSurface(), x, recordsTableRowY(1) + scaled(6), next[0], next[1], next[2]);
         EXPECT_GT(marked[1], next[1] + 30) << "the entry just made is not marked";
+        // The rows are written in full strength, whatever the play screen left.
+        bool nameShows = false;
+        for (int nameX = at.nameLeft; nameX < at.nameRight && !nameShows; ++nameX) {
+            for (int y = recordsTableRowY(1); y < recordsTableRowY(2) && !nameShows; ++y) {
+                Uint8 r, g, b;
+                readPixel(SDL_GetVideoSurface(), nameX, y, r, g, b);
+                nameShows = r > 200 && g > 200;
+            }
+        }
+        EXPECT_TRUE(nameShows) << "the second entry's name is faint or missing";
         std::string name = std::string("records_table_") + shown.what + "_scale_" + scale;
         std::replace(name.begin(), name.end(), ' ', '_');
         saveScreenshot(SDL_GetVideoSurface(), name);
+    }
+
+    // Turning from one skill's page to another moves no column, though the
+    // widest entries are on one page only.
+    RecordsTable mixed = fullPageOf("ANNIKA", 300);
+    mixed.skills[2] = fullPageOf("MMMMMMM", 90000).skills[0];
+    ASSERT_TRUE(saveRecords(mixed));
+    TableColumns onPage[SkillCount];
+    for (int skill = 0; skill < SkillCount; ++skill) {
+        startRecordsTable(skill, -1, false);
+        onPage[skill] = recordsTableColumns();
+    }
+    for (int skill = 1; skill < SkillCount; ++skill) {
+        EXPECT_EQ(onPage[skill].nameLeft, onPage[0].nameLeft) << "skill " << skill;
+        EXPECT_EQ(onPage[skill].scoreRight, onPage[0].scoreRight) << "skill " << skill;
+        EXPECT_EQ(onPage[skill].levelRight, onPage[0].levelRight) << "skill " << skill;
+        EXPECT_EQ(onPage[skill].dates, onPage[0].dates) << "skill " << skill;
     }
 }
 

@@ -266,12 +266,27 @@ TEST(Records, NamesAreEnteredWithKeysAndWithAPad) {
         pad(A);
     });
     enter(100, [&] { pad(Start); });
+    // Typed letters and Backspace replace the offered name whole.
+    enter(50, [&] {
+        for (SDLKey key : {SDLK_b, SDLK_o, SDLK_RETURN}) {
+            player.tap(key);
+            player.frames(3);
+        }
+    });
+    enter(40, [&] {
+        for (SDLKey key : {SDLK_BACKSPACE, SDLK_q, SDLK_RETURN}) {
+            player.tap(key);
+            player.frames(3);
+        }
+    });
     const RecordsTable table = loadRecords();
-    ASSERT_EQ(table.skills[0].size(), 3u);
+    ASSERT_EQ(table.skills[0].size(), 5u);
     EXPECT_EQ(table.skills[0][0].name, "ZE 7");
     EXPECT_EQ(table.skills[0][1].name, "XEA7");
     EXPECT_EQ(table.skills[0][2].name, "XEA7");
-    EXPECT_EQ(table.lastName, "XEA7");
+    EXPECT_EQ(table.skills[0][3].name, "BO");
+    EXPECT_EQ(table.skills[0][4].name, "Q");
+    EXPECT_EQ(table.lastName, "Q");
 }
 
 // Left alone, the title screen shows the tables and then a demo (a shipped

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     if (!widthGiven) options.width = 320 * options.scale;
     if (!heightGiven) options.height = 240 * options.scale;
     if (options.levelsDir.empty()) options.levelsDir = GROVETIDE_LEVELS_DIR;
+    if (options.demosDir.empty()) options.demosDir = GROVETIDE_DEMOS_DIR;
 
     std::error_code error;
     std::filesystem::create_directories(options.outDir, error);
