@@ -55,7 +55,7 @@ bool loadLevels(const char* mediaDir, const char* fileName) {
         if (level < 0)
             std::fprintf(stderr, "Couldn't load %s: %s\n", path.c_str(), what);
         else
-            std::fprintf(stderr, "Couldn't load %s: level %d: %s\n", path.c_str(), level, what);
+            std::fprintf(stderr, "Couldn't load %s: level %d: %s\n", path.c_str(), level + 1, what);  // as players count
         return false;
     };
     char what[160];

@@ -87,11 +87,11 @@ std::string replaceFirst(std::string text, const std::string& from, const std::s
 const DamagedFile DamagedFiles[] = {
     {"empty", [](std::string) { return std::string(); }, "empty"},
     {"truncated inside the tiles", [](std::string t) { return t.substr(0, t.size() / 2); }, "ends"},
-    {"missing the last number", [](std::string t) { return t.substr(0, t.find_last_not_of(" \n")); }, "level 99"},
+    {"missing the last number", [](std::string t) { return t.substr(0, t.find_last_not_of(" \n")); }, "level 100"},
     {"header word of 40 characters",
      [](std::string t) { return replaceFirst(t, "grovetide-levels", std::string(40, 'h')); }, "header"},
     {"level word of 40 characters",
-     [](std::string t) { return replaceFirst(t, "level3\n", std::string(40, 'w') + "\n"); }, "level 2"},
+     [](std::string t) { return replaceFirst(t, "level3\n", std::string(40, 'w') + "\n"); }, "level 3"},
     {"number with trailing letters", [](std::string t) { return replaceFirst(t, "\n1 1 0\n", "\n1 1x 0\n"); }, "1x"},
     {"number too large for an int",
      [](std::string t) { return replaceFirst(t, "\n1 1 0\n", "\n1 99999999999 0\n"); }, "99999999999"},
