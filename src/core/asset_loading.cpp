@@ -7,7 +7,6 @@
 
 #include "core/asset_list.h"
 #include "core/command_line.h"
-#include "core/asset_loading.h"
 #include "frontend/sound_question.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"

@@ -15,6 +15,9 @@
 #include "records/records_table_page.h"
 #include "replay/session.h"
 
+// The state names are the game's own texts, kept as they have always been
+// (a few are Polish: "poziom_trudnosci" is the skill menu, "wybierz_level"
+// the start-level menu, "gra" play); the handler beside each says what it is.
 StateRow stateTable[StateCount] = {
     {"init_intro", initIntroFrame},
     {"intro", introFrame},
