@@ -15,9 +15,14 @@ namespace {
 const char* const rulesText =
     "Rules:  ---------  1- You have to collect all the fruits.  2- After collecting all the fruits, you go "
     "to the exit.  3- You must avoid the opponents.  4- Collecting fruits by the type gives more points  5- "
-    "After three rounds you get a bonus life  6- Tab or Select shows the records";
+    "After three rounds you get a bonus life  6- Tab or Select: the records";
 
 const char* const promptLines[] = {"Press any key or", "click on the screen", "to continue"};
+
+// The prompt's usual place is below the rules, off the bottom of the
+// handheld's 240 lines (its page waits all the same); screens of 272 lines
+// times the scale have room for it only a little higher.
+int promptTop() { return hasWideHandheldHeight() ? scaled(210) : scaled(240); }
 
 void drawPrompt(int firstY) {
     BitmapFont& font = game.fonts.text;
@@ -33,8 +38,12 @@ void drawRulesPage() {
     font.variant = 1;
     font.x = static_cast<float>(scaled(4));
     font.y = static_cast<float>(scaled(65));
-    DrawWrapped(font, rulesText, scaled(14), 0, 0, 0);
-    drawPrompt(scaled(240));
+    // The lines wrap short of the right edge by the margin they keep on the
+    // left; on the handheld's 240 lines they stand a little closer, so that
+    // the last rule ends above the bottom edge.
+    const int lineStep = hasBaseHeight() ? scaled(13) : scaled(14);
+    DrawWrapped(font, rulesText, lineStep, 0, 0, game.screenWidth - scaled(8));
+    drawPrompt(promptTop());
     font.variant = 0;
 }
 
@@ -56,8 +65,7 @@ void drawFinalScorePage(sprite& backdrop) {
     font.DrawText("Score:", 0, 0, 0);
     font.DrawText(numberText(game.play.score), 2, 0, game.screenWidth - scaled(40));
 
-    // The wide handheld's screen is too short for the prompt's usual place.
-    drawPrompt(isWideHandheldScreen() ? scaled(210) : scaled(240));
+    drawPrompt(promptTop());
     font.variant = 0;
 }
 

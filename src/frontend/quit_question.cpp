@@ -1,4 +1,6 @@
 // "Do you want quit?" over the paused play screen.
+#include <algorithm>
+
 #include "frontend/starters.h"
 #include "frontend/yes_no_question.h"
 #include "game/continue_file.h"
@@ -7,13 +9,29 @@
 #include "game/menu_choice.h"
 #include "game/screen_layout.h"
 
+namespace {
+
+const char* const Question = "Do you want quit?";
+
+// Centred across the screen, unless that runs onto the status panel right of
+// the 240-wide maze (the handheld layouts): there it ends a little short of it.
+int questionX(BitmapFont& font) {
+    const int width = font.TextWidth(Question);
+    const int centred = (game.screenWidth - width) / 2;
+    if (screenLayout() == ScreenLayout::Other) return centred;
+    return std::min(centred, scaled(236) - width);
+}
+
+}  // namespace
+
 void quitQuestionFrame() {
     BitmapFont& font = game.fonts.text;
     const InputState& input = game.input;
 
     font.variant = 0;
+    font.x = static_cast<float>(questionX(font));
     font.y = static_cast<float>(scaled(100));
-    font.DrawText("Do you want quit?", 1, 0, 0);
+    font.DrawText(Question, 0, 0, 0);
 
     readAnswerKeys();
     // Escape backs out of the question, as "No" does.

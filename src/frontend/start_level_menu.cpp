@@ -23,14 +23,20 @@ int unlockedStarts() { return std::clamp(game.play.unlockedStarts, 0, Unlockable
 struct StartLevelLayout {
     int headingY;
     int firstEntryY;
+    int entryStep;
 };
 
-// The handheld screens are too short for the roomy layout: the 240-line one
-// puts the heading on the top edge, the 272-line one squeezes it in unscaled.
+// The handheld screens are too short for the roomy layout. On 240 lines (times
+// the scale) the title picture's logo sits between the heading and the six
+// entries: the heading keeps just off the top edge and the entries stand a
+// little closer, so that the logo has room and the last entry ends well above
+// the bottom. On 272 lines the heading sits at 64 real pixels whatever the
+// scale, with the entries from 18 (times the scale) below it, where the
+// scaled heading ends.
 StartLevelLayout startLevelLayout() {
-    if (hasBaseHeight()) return {0, scaled(45)};
-    if (hasWideHandheldHeight()) return {64, 82};
-    return {scaled(80), scaled(105)};
+    if (hasBaseHeight()) return {scaled(2), scaled(48), scaled(32)};
+    if (hasWideHandheldHeight()) return {64, 64 + scaled(18), scaled(33)};
+    return {scaled(80), scaled(105), scaled(33)};
 }
 
 }  // namespace
@@ -45,7 +51,7 @@ void startLevelMenuFrame() {
     heading.DrawText("choose start level", 1, 0, 0);
     heading.variant = 0;
 
-    drawMenuEntries(startEntries(), unlockedStarts() + 1, layout.firstEntryY, scaled(33), ChosenStartLevel);
+    drawMenuEntries(startEntries(), unlockedStarts() + 1, layout.firstEntryY, layout.entryStep, ChosenStartLevel);
     flip();
 
     if (backToTitleMenuOnEscape()) return;

@@ -51,6 +51,15 @@ void writeText(BitmapFont& font, int x, int y, const char* text) {
     font.DrawText(text, 0, 0, 0);
 }
 
+// The figures stand on the board drawn at (18, 0), 220 wide: on the handheld
+// screen the status panel begins right after it. Their column and the bonus
+// life's mark sit as far left as the labels and a two-digit lives figure
+// allow, so that the widest ("too long...", "!BONUS!") end on the board, and
+// the rule under the time is as long as the board is wide.
+constexpr int FigureX = 128;
+constexpr int BonusMarkX = 154;
+const char* const TimeRule = "--------------------";
+
 void drawFigures() {
     const PlayState& play = game.play;
     const int s = game.scale;
@@ -63,17 +72,17 @@ void drawFigures() {
 
     text.variant = 0;
     writeText(text, 40, 70, "Steps:");
-    writeText(text, 140, 70, numberText(play.stepCount));
+    writeText(text, FigureX, 70, numberText(play.stepCount));
     writeText(text, 40, 92, "Time:");
-    writeText(text, 140, 92, statisticsTimeText(play.playFrames));
-    writeText(text, 40, 106, "---------------------------");
+    writeText(text, FigureX, 92, statisticsTimeText(play.playFrames));
+    writeText(text, 40, 106, TimeRule);
     writeText(text, 40, 122, "Score:");
-    writeText(text, 140, 122, numberText(play.score));
+    writeText(text, FigureX, 122, numberText(play.score));
     writeText(text, 40, 144, "Lives:");
-    if (bonusLifeJustGiven()) writeText(text, 180, 144, "!BONUS!");
-    writeText(text, 140, 144, numberText(play.lives));
+    if (bonusLifeJustGiven()) writeText(text, BonusMarkX, 144, "!BONUS!");
+    writeText(text, FigureX, 144, numberText(play.lives));
     writeText(text, 40, 166, "Bonus:");
-    writeText(text, 140, 166, numberText(play.exitCountdown));
+    writeText(text, FigureX, 166, numberText(play.exitCountdown));
 
     big.y = static_cast<float>(190 * s);
     if (screenLayout() == ScreenLayout::Other) {

@@ -156,14 +156,16 @@ TEST_F(InfoPageTest, RulesAreOneParagraphPerRule) {
         EXPECT_TRUE(pixelIs(4 * s, 65 * s + 1, text));
         EXPECT_TRUE(pixelIs(4 * s - 1, 65 * s + 1, fixture::TitleColour));
         EXPECT_TRUE(pixelIs(rulesEnd + 1, 65 * s + 1, fixture::TitleColour));
+        // 13 apart on the handheld's 240 lines (times the scale), where all six rules must fit.
+        const int step = height == 240 * s ? 13 : 14;
         const int dashesEnd = 4 * s + fixture::textFontWidth("---------", s);
-        EXPECT_TRUE(pixelIs(dashesEnd - 2, 79 * s + 1, text));
-        EXPECT_TRUE(pixelIs(dashesEnd + 1, 79 * s + 1, fixture::TitleColour));
+        EXPECT_TRUE(pixelIs(dashesEnd - 2, (65 + step) * s + 1, text));
+        EXPECT_TRUE(pixelIs(dashesEnd + 1, (65 + step) * s + 1, fixture::TitleColour));
         // The first rule, short enough for any of these screens, is the third line.
         const int firstRuleEnd = 4 * s + fixture::textFontWidth("1- You have to collect all the fruits.", s);
-        EXPECT_TRUE(pixelIs(firstRuleEnd - 2, 93 * s + 1, text));
-        EXPECT_TRUE(pixelIs(firstRuleEnd + 1 + 5 * s, 93 * s + 1, fixture::TitleColour));
-        EXPECT_TRUE(pixelIs(4 * s, 107 * s + 1, text));
+        EXPECT_TRUE(pixelIs(firstRuleEnd - 2, (65 + 2 * step) * s + 1, text));
+        EXPECT_TRUE(pixelIs(firstRuleEnd + 1 + 5 * s, (65 + 2 * step) * s + 1, fixture::TitleColour));
+        EXPECT_TRUE(pixelIs(4 * s, (65 + 3 * step) * s + 1, text));
         EXPECT_EQ(game.fonts.text.variant, 0);
         saveScreenshot(game.video.screen, "rules-" + std::to_string(width) + "x" + std::to_string(height));
     }

@@ -168,13 +168,13 @@ TEST_F(StartLevelMenuTest, OnlyUnlockedStartsShowAndTakePresses) {
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(entries[i]);
             const int x = (320 - fixture::bigFontWidth(entries[i], 1)) / 2;
-            const int y = 45 + 33 * i;
+            const int y = 48 + 32 * i;
             EXPECT_EQ(pixelIs(x + 1, y + 1, fixture::BigColours[0]), i <= unlocked);
         }
         for (int i = 0; i < 6; ++i) {
             open(unlocked);
             const int x = (320 - fixture::bigFontWidth(entries[i], 1)) / 2;
-            pushMouseDown(x + 2, 45 + 33 * i + 10);
+            pushMouseDown(x + 2, 48 + 32 * i + 10);
             frame(startLevelMenuFrame);
             EXPECT_EQ(game.state, i <= unlocked ? "init_game" : "wybierz_level");
             EXPECT_EQ(game.menuChoice, i <= unlocked ? 100 + i : 0);
@@ -186,14 +186,14 @@ TEST_F(StartLevelMenuTest, OnlyUnlockedStartsShowAndTakePresses) {
 
 TEST_F(StartLevelMenuTest, ShortScreensMoveTheHeadingUp) {
     struct LayoutCase {
-        int width, height, scale, headingY, firstY;
+        int width, height, scale, headingY, firstY, step;  // step for scale 1
     } cases[] = {
-        {320, 240, 1, 0, 45},
-        {480, 272, 1, 64, 82},
-        {640, 480, 2, 0, 90},
-        {640, 544, 2, 64, 82},  // 272 lines at scale 2: the two numbers stay unscaled
-        {400, 300, 1, 80, 105},
-        {800, 600, 2, 160, 210},
+        {320, 240, 1, 2, 48, 32},  // just off the top edge, the logo between heading and entries
+        {480, 272, 1, 64, 82, 33},
+        {640, 480, 2, 4, 96, 32},
+        {640, 544, 2, 64, 100, 33},  // 272 lines at scale 2: the heading stays at 64, the entries follow it
+        {400, 300, 1, 80, 105, 33},
+        {800, 600, 2, 160, 210, 33},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " scale " << c.scale);
@@ -209,10 +209,10 @@ TEST_F(StartLevelMenuTest, ShortScreensMoveTheHeadingUp) {
         const char* entries[] = {"1", "10", "20", "30", "40", "50"};
         for (int i = 0; i < 6; ++i) {
             const int x = (c.width - fixture::bigFontWidth(entries[i], s)) / 2;
-            const int y = c.firstY + 33 * s * i;
+            const int y = c.firstY + c.step * s * i;
             if (y >= c.height) break;
             EXPECT_TRUE(pixelIs(x + 1, y, fixture::BigColours[0]));
-            // (unscaled, the 272-line layout's first entry overlaps the heading)
+            // (the 272-line layout's first entry may touch the heading's row)
             if (i > 0) {
                 EXPECT_TRUE(pixelIs(x + 1, y - 1, fixture::TitleColour));
             }

@@ -1,4 +1,6 @@
 // The quit question over the paused play screen.
+#include <algorithm>
+
 #include "frontend/starters.h"
 #include "game/continue_file.h"
 #include "screen_test.h"
@@ -128,7 +130,11 @@ TEST_F(QuitQuestionTest, AnswersMoveInOnAnyButTheBaseScreen) {
         EXPECT_TRUE(pixelIs(c.noX - 1, 130 * s + 1, black));
         EXPECT_TRUE(pixelIs(c.yesX + 1, 137 * s + fixture::TextGlyphHeight * s - 1, word));
         EXPECT_TRUE(pixelIs(c.noX + 1, 137 * s + fixture::TextGlyphHeight * s - 1, black));
-        const int questionX = (c.width - fixture::textFontWidth("Do you want quit?", s)) / 2;
+        // Centred, unless that runs onto the status panel right of the maze.
+        const int questionWidth = fixture::textFontWidth("Do you want quit?", s);
+        const bool panelRightOfMaze = c.width == 320 * s || (c.width == 480 && c.height == 272);
+        const int centred = (c.width - questionWidth) / 2;
+        const int questionX = panelRightOfMaze ? std::min(centred, 236 * s - questionWidth) : centred;
         EXPECT_TRUE(pixelIs(questionX + 1, 100 * s + 1, word));
         EXPECT_TRUE(pixelIs(questionX - 1, 100 * s + 1, black));
     }

@@ -111,15 +111,15 @@ LogoInk logoInkPerSize() {
 
 // The band of the title picture no menu or page writes in, in 1x units. The
 // menus, the rules and game over write over the title picture: on a screen of
-// 240 lines (times the scale) the start-level menu puts its heading on the top
-// edge (its letters end at 14.5) and its first entry at 45 (letters from 46.5);
-// on 272 lines it puts its heading at 64 real pixels; elsewhere the rules
-// start highest, at 65.
+// 240 lines (times the scale) the start-level menu puts its heading just off
+// the top edge, at 2 (its letters end at 16.5), and its first entry at 48
+// (letters from 49.5); on 272 lines it puts its heading at 64 real pixels;
+// elsewhere the rules start highest, at 65.
 struct Band { double top, bottom; };
 
 Band logoBand(const ScreenLayout& l) {
     constexpr double margin = 1;
-    if (l.height == 240 * l.scale) return {14.5 + margin, 46.5 - margin};
+    if (l.height == 240 * l.scale) return {16.5 + 2 * margin, 49.5 - 2 * margin};
     if (l.height == 272 * l.scale) return {margin, 64.0 / l.scale - margin};
     return {margin, 65 - margin};
 }
@@ -405,6 +405,21 @@ PanelBox titleLogoArea(const ScreenLayout& l) {
             placed.size * (ink.right - ink.left), placed.size * (ink.bottom - ink.top)};
 }
 
+// The picture of the board keeps the height the game has always loaded.
+constexpr double kStatisticsOverlayHigh = 208;
+
+// The game draws the board at (18, 0) and writes its figures from y 6 to the
+// "Bonus:" line at 166, then "Statistics" at 190 under the board: the board
+// ends between the two, the rest of its picture see-through.
+PanelBox statisticsBoard() { return {18, 0, 220, 188}; }
+
+PanelBox statisticsBoardInside() {
+    // inside the frame, whose line runs 3 in from the board's edge, 2.5 wide
+    const PanelBox board = statisticsBoard();
+    constexpr double inset = 5;
+    return {board.x + inset, board.y + inset, board.w - 2 * inset, board.h - 2 * inset};
+}
+
 std::vector<PanelBox> hudPlaques(const ScreenLayout& l) {
     // The game writes "score" at y 20 and the score at 40, "lives" at 60 and
     // the lives at 80, each line about 15 high from 2 below its y; under the
@@ -452,8 +467,9 @@ Image statisticsOverlay(const std::string& name, const ScreenLayout& l) {
     }
     if (name == "level_stats3.png") {
         // a parchment board behind the figures, softly see-through
-        const double w = 220, h = 208;
-        VectorCanvas canvas(int(w * l.scale), int(h * l.scale), l.scale);
+        const PanelBox board = statisticsBoard();
+        const double w = board.w, h = board.h;
+        VectorCanvas canvas(int(w * l.scale), int(kStatisticsOverlayHigh * l.scale), l.scale);
         cairo_t* cr = canvas.cr();
         roundedRect(cr, 3, 3, w - 6, h - 6, 12);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);

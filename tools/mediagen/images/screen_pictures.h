@@ -31,3 +31,7 @@ std::vector<PanelBox> hudPlaques(const ScreenLayout& layout);
 // Where the "Grovetide" logo lies on the title and loading pictures, its
 // leaves, outline and shadow included: a band no menu or page writes in.
 PanelBox titleLogoArea(const ScreenLayout& layout);
+// The statistics' figure board ("level_stats3.png", which the game draws at
+// its x and y), and the part of it inside its frame, where the figures go.
+PanelBox statisticsBoard();
+PanelBox statisticsBoardInside();
