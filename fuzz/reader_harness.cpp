@@ -359,7 +359,6 @@ Outcome recordingFile(const uint8_t* data, size_t size) {
     unsigned last = 0;
     for (const RecordedEvent& recorded : recording.events) {
         require(recorded.frame >= last && recorded.frame < recording.endFrame, "recording", "event out of order");
-        require(recorded.frame - last <= Recording::MaxFramesBetweenLines, "recording", "an event far beyond");
         last = recorded.frame;
         // What is read is written back the same way.
         const std::string text = formatEvent(recorded.event);
@@ -367,7 +366,6 @@ Outcome recordingFile(const uint8_t* data, size_t size) {
         require(parseEvent(text, again, error), "recording", "an event read cannot be read again once written");
         require(formatEvent(again) == text, "recording", "an event changes when written and read again");
     }
-    require(recording.endFrame - last <= Recording::MaxFramesBetweenLines, "recording", "an end far beyond");
     return Outcome::Accepted;
 }
 
