@@ -15,6 +15,7 @@
 #include "game/game_context.h"
 #include "game/level_setup.h"
 #include "game/records_file.h"
+#include "platform/text_reader.h"
 #include "replay/recorded_event.h"
 #include "replay/recording_reader.h"
 
@@ -134,6 +135,8 @@ Outcome configFile(const uint8_t* data, size_t size) {
     require(game.scale >= 1 && game.scale <= 8, "config", "scale outside 1-8");
     require(game.screenWidth >= 1 && game.screenWidth <= 4096, "config", "width outside 1-4096");
     require(game.screenHeight >= 1 && game.screenHeight <= 4096, "config", "height outside 1-4096");
+    require(game.screenWidth >= 320 * game.scale && game.screenHeight >= 240 * game.scale, "config",
+            "a screen too small for its scale");
     pointGameAtFolder();
     return accepted ? Outcome::Accepted : Outcome::Refused;
 }
@@ -352,6 +355,7 @@ Outcome recordingFile(const uint8_t* data, size_t size) {
     require(recording.startLevel >= 0 && recording.startLevel <= 60, "recording", "start level beyond play");
     require(recording.startSkill >= 0 && recording.startSkill <= 2, "recording", "no such skill");
     require(recording.save == RecordedSave::Text || recording.saveText.empty(), "recording", "text of no save");
+    require(!recording.continues || recording.save == RecordedSave::Text, "recording", "a continue without its save");
     unsigned last = 0;
     for (const RecordedEvent& recorded : recording.events) {
         require(recorded.frame >= last && recorded.frame < recording.endFrame, "recording", "event out of order");
@@ -371,6 +375,16 @@ Outcome recordsFile(const uint8_t* data, size_t size) {
     game.saveDirString.clear();
     const RecordsTable table = loadRecords();
     const std::string path = folder + "records.tll";
+    if (table.heldByNewerGame) {
+        // A newer game's file is left as it is, and nothing of it is taken.
+        std::string text;
+        require(readWholeFile(path, text, size + 1) == FileRead::Ok &&
+                    text == std::string(reinterpret_cast<const char*>(data), size),
+                "records", "a newer game's file was changed");
+        for (const auto& skill : table.skills) require(skill.empty(), "records", "a newer file left entries");
+        require(placeInTable(table, 0, 1) < 0, "records", "a newer game's table takes an entry");
+        return Outcome::Refused;
+    }
     std::FILE* left = std::fopen(path.c_str(), "rb");
     const bool refused = left == nullptr;
     if (left) std::fclose(left);

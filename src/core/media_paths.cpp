@@ -14,9 +14,12 @@ namespace {
 // What every screen layout can cope with; anything else is a broken file.
 constexpr int MaxScale = 8;
 constexpr int MaxScreenSide = 4096;
+// The handheld's own screen, the smallest the game is laid out for (at scale 1).
+constexpr int BaseWidth = 320;
+constexpr int BaseHeight = 240;
 constexpr int FallbackScale = 1;
-constexpr int FallbackWidth = 320;
-constexpr int FallbackHeight = 240;
+constexpr int FallbackWidth = BaseWidth;
+constexpr int FallbackHeight = BaseHeight;
 
 void useFallbackScreen(const char* path, const char* problem) {
     std::fprintf(stderr, "%s: %s; using scale %d and %dx%d\n", path, problem, FallbackScale,
@@ -119,6 +122,13 @@ ConfigRead readConfigFile(const char* path, ScreenConfig& out, std::string& prob
     if (width < 1 || width > MaxScreenSide || height < 1 || height > MaxScreenSide) {
         problem = "screen width and height must be 1 to 4096, not " + std::to_string(width) + " x " +
                   std::to_string(height);
+        return ConfigRead::Unusable;
+    }
+    // Every layout holds the handheld's 320 x 240 screen at the set's scale.
+    if (width < BaseWidth * scale || height < BaseHeight * scale) {
+        problem = "a scale " + std::to_string(scale) + " set needs a screen of at least " +
+                  std::to_string(BaseWidth * scale) + " x " + std::to_string(BaseHeight * scale) + ", not " +
+                  std::to_string(width) + " x " + std::to_string(height);
         return ConfigRead::Unusable;
     }
     out.scale = static_cast<int>(scale);

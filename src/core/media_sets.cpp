@@ -74,22 +74,26 @@ MediaSearch findMediaSets(const std::string& baseDir) {
     return found;
 }
 
-bool findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem,
-                  std::vector<std::string>* leftOut) {
+ScaleSet findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem,
+                      std::vector<std::string>* leftOut) {
     std::string topProblem, ownProblem;
     const SetRead top = readSet(baseDir, scale, out, topProblem);
-    if (top == SetRead::Usable) return true;
+    if (top == SetRead::Usable) return ScaleSet::Found;
     const SetRead own = readSet(subfolderOf(baseDir, scale), scale, out, ownProblem);
     if (own == SetRead::Usable) {
         if (amiss(top) && leftOut) leftOut->push_back(topProblem);
-        return true;
+        return ScaleSet::Found;
     }
     // A damaged top folder is what stands in the way; the folder of the
-    // scale is named only when it is there and unusable too.
-    if (!amiss(top)) problem = ownProblem;
+    // scale is named only when it is there and unusable too. A top set of
+    // another scale is named beside the missing folder, so that a top
+    // config.tll changed by hand shows.
+    if (top == SetRead::OtherScale) problem = topProblem + " and " + ownProblem;
+    else if (!amiss(top)) problem = ownProblem;
     else if (own == SetRead::Missing) problem = topProblem;
     else problem = topProblem + "; " + ownProblem;
-    return false;
+    const bool damaged = amiss(top) || own == SetRead::Unusable || own == SetRead::OtherScale;
+    return damaged ? ScaleSet::Damaged : ScaleSet::Absent;
 }
 
 size_t pickMediaSet(const std::vector<MediaSet>& sets, int desktopWidth, int desktopHeight, bool fullscreen) {
@@ -112,7 +116,7 @@ bool chooseMediaSet(int requestedScale, bool fullscreen, std::string& problem) {
     if (requestedScale != 0) {
         MediaSet set;
         std::vector<std::string> leftOut;
-        if (!findMediaSet(baseDir, requestedScale, set, problem, &leftOut)) return false;
+        if (findMediaSet(baseDir, requestedScale, set, problem, &leftOut) != ScaleSet::Found) return false;
         tellLeftOut(leftOut);
         return useMediaSetDir(set.dir);
     }

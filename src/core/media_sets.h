@@ -28,12 +28,16 @@ struct MediaSearch {
 // names the folder's scale; one set per scale.
 MediaSearch findMediaSets(const std::string& baseDir);
 
-// The set of a scale under baseDir; false with the reason in problem, which
-// names the config.tll that stands in the way (a damaged top one rather than
-// a scale folder that was never there). leftOut, if given, gets the top
+// Found; or no set of the scale was ever there (the scale asked for is one
+// the media do not come in); or a damaged config.tll stands in the way.
+enum class ScaleSet { Found, Absent, Damaged };
+
+// The set of a scale under baseDir; unless found, the reason is in problem,
+// which names the config.tll that stands in the way (a damaged top one rather
+// than a scale folder that was never there). leftOut, if given, gets the top
 // folder's problem when the set is found in the scale's folder instead.
-bool findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem,
-                  std::vector<std::string>* leftOut = nullptr);
+ScaleSet findMediaSet(const std::string& baseDir, int scale, MediaSet& out, std::string& problem,
+                      std::vector<std::string>* leftOut = nullptr);
 
 // The set whose window suits a desktop of desktopWidth x desktopHeight: the
 // largest that fits inside 90% of it, leaving room for the window's frame and

@@ -136,11 +136,15 @@ int runProgram(int argc, char** argv) {
     if (recordedScale > 0) commandLine.scale = recordedScale;
     // A scale the installed media do not come in is as unusable as a misspelt one.
     MediaSet set;
-    if (commandLine.scale != 0 &&
-        !findMediaSet(mediaDir, commandLine.scale, set, error)) {
+    const ScaleSet found = commandLine.scale != 0 ? findMediaSet(mediaDir, commandLine.scale, set, error)
+                                                  : ScaleSet::Found;
+    if (found != ScaleSet::Found) {
         if (recordedScale > 0)
             std::fprintf(stderr, "grovetide: %s: recorded at scale %d, and there is no media for that scale (%s)\n",
                          commandLine.replayPath.c_str(), recordedScale, error.c_str());
+        else if (found == ScaleSet::Damaged)  // the media are at fault, not the command line
+            std::fprintf(stderr, "grovetide: --scale %d: no usable media for that scale (%s)\n", commandLine.scale,
+                         error.c_str());
         else
             std::fprintf(stderr, "grovetide: --scale %d: no media for that scale (%s)\n%s\n", commandLine.scale,
                          error.c_str(), commandLineUsage());

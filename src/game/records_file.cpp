@@ -77,6 +77,28 @@ std::string setAside(const std::string& path) {
     return std::string();
 }
 
+// The format number of a records file's first line, 0 when it has none.
+unsigned long long formatOf(const std::string& text) {
+    const std::string magic = std::string(RecordsTable::Magic) + " ";
+    const size_t end = text.find('\n');
+    unsigned long long version = 0;
+    if (end == std::string::npos || text.compare(0, magic.size(), magic) != 0 ||
+        !parseUnsigned(text.substr(magic.size(), end - magic.size()), ~0ull, version))
+        return 0;
+    return version;
+}
+
+// Said once for each file, however often the tables are looked at.
+void tellHeldByNewerGame(const std::string& path, unsigned long long format) {
+    static std::string told;
+    if (told == path) return;
+    told = path;
+    std::fprintf(stderr,
+                 "grovetide: %s is from a newer version of the game (records format %llu); it is left as it is, "
+                 "and this game keeps no records while it is there\n",
+                 path.c_str(), format);
+}
+
 }  // namespace
 
 bool isRecordName(const std::string& name) {
@@ -128,10 +150,8 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
         const std::string line = text.substr(pos, end - pos);
         pos = end + 1;
         if (number == 1) {
-            const std::string magic = std::string(RecordsTable::Magic) + " ";
-            unsigned long long version = 0;
-            if (line.compare(0, magic.size(), magic) != 0 || !parseUnsigned(line.substr(magic.size()), ~0ull, version) ||
-                version == 0) {
+            const unsigned long long version = formatOf(text);
+            if (version == 0) {
                 error = std::string("not a records file (it does not start with '") + RecordsTable::Magic + " 1')";
                 return false;
             }
@@ -189,9 +209,16 @@ RecordsTable loadRecords() {
     std::string text, reason;
     switch (readWholeFile(path, text, RecordsTable::MaxFileSize)) {
         case FileRead::Missing: return table;
-        case FileRead::Ok:
+        case FileRead::Ok: {
             if (parseRecords(text, table, reason)) return table;
+            const unsigned long long format = formatOf(text);
+            if (format > static_cast<unsigned>(RecordsTable::Version)) {
+                tellHeldByNewerGame(path, format);
+                table.heldByNewerGame = true;
+                return table;
+            }
             break;
+        }
         case FileRead::TooLarge: reason = "larger than 16 KB, not a records file"; break;
         case FileRead::Unreadable: reason = std::string("cannot be read: ") + std::strerror(errno); break;
     }
@@ -206,6 +233,7 @@ RecordsTable loadRecords() {
 }
 
 bool saveRecords(const RecordsTable& table) {
+    if (table.heldByNewerGame) return false;
     const std::string path = recordsFilePath();
     int reason = 0;
     if (const char* step = replaceFileSafely(path, formatRecords(table), reason)) {
@@ -217,7 +245,7 @@ bool saveRecords(const RecordsTable& table) {
 }
 
 int placeInTable(const RecordsTable& table, int skill, int score) {
-    if (skill < 0 || skill >= SkillCount || score <= 0) return -1;
+    if (skill < 0 || skill >= SkillCount || score <= 0 || table.heldByNewerGame) return -1;
     const std::vector<RecordEntry>& entries = table.skills[skill];
     for (size_t i = 0; i < entries.size(); ++i) {
         if (score > entries[i].score) return static_cast<int>(i);

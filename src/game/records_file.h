@@ -33,6 +33,9 @@ struct RecordsTable {
     static constexpr size_t MaxFileSize = 16 * 1024;
     std::vector<RecordEntry> skills[SkillCount];  // best first
     std::string lastName;
+    // The file is a newer game's: the table shows empty, takes no entry and
+    // is never written, so that the newer game finds its file as it left it.
+    bool heldByNewerGame = false;
 };
 
 // A name the table takes: 1 to 8 letters, digits and spaces, not all spaces.
@@ -49,13 +52,16 @@ std::string recordsFolder();
 std::string recordsFilePath();
 // The records as the file holds them. A missing file is an empty table; a
 // damaged one is named on stderr with what is wrong, renamed aside (never
-// deleted) and an empty table starts.
+// deleted) and an empty table starts. A newer game's file is left where it
+// is, said once, and gives an empty table held by it.
 RecordsTable loadRecords();
-// Replaces the file whole; false (with a message) when it cannot.
+// Replaces the file whole; false (with a message) when it cannot, and
+// without touching the file for a table held by a newer game's file.
 bool saveRecords(const RecordsTable& table);
 
 // Where a score would enter the skill's table (0 first), or -1 when it does
-// not make it: equal scores keep the older entry above.
+// not make it (nothing does in a table held by a newer game's file): equal
+// scores keep the older entry above.
 int placeInTable(const RecordsTable& table, int skill, int score);
 // The level reached as the pages show it: its number, or "all 60".
 std::string levelText(const RecordEntry& entry);

@@ -37,6 +37,8 @@ std::string freeRecordingName() {
 
 }  // namespace
 
+bool recordsHeldByNewerGame() { return loadRecords().heldByNewerGame; }
+
 std::string todayText() { return localTimeText("%Y-%m-%d"); }
 
 std::string entryRecordingPath(const RecordEntry& entry) {

@@ -54,6 +54,14 @@ struct Recording {
     // before its events fill the memory.
     static constexpr unsigned MaxEventsPerFrame = 512;
     static constexpr size_t MaxLines = 4'000'000;
+    // The writer marks every whole second (25 frames) that took no event
+    // with an 'at' line. So after an event the next mark may come two marks
+    // later (the first is skipped for the event), and no line, 'end'
+    // included, lies further than that after the line before it: a file with
+    // a longer gap is not one the game wrote, and would only keep a replay
+    // busy on nothing.
+    static constexpr unsigned FramesPerMark = 25;
+    static constexpr unsigned MaxFramesBetweenLines = 2 * FramesPerMark;
     int scale = 1, width = 320, height = 240;
     unsigned seed = 0;
     unsigned long long drawn = 0;  // random numbers drawn before the first frame

@@ -241,12 +241,28 @@ bool readHeader(LineReader& lines, Recording& rec, std::string& error) {
                 std::to_string(MaxContinueFileSize);
         return false;
     }
+    // "Continue" begins only from a save it read, which the writer keeps.
+    if (rec.continues && rec.save != RecordedSave::Text) {
+        error = lines.lineName() + ": the session began in the game of its save ('start continue'), but it holds " +
+                "no save ('save " + words[1] + "'): expected 'save LENGTH' followed by the save";
+        return false;
+    }
     return true;
+}
+
+// A frame no further after the line before than the writer ever puts it.
+bool withinReach(const std::string& lineName, const std::string& line, unsigned long long frame,
+                 unsigned lastFrame, std::string& error) {
+    if (frame - lastFrame <= Recording::MaxFramesBetweenLines) return true;
+    error = lineName + ": '" + line + "' lies " + std::to_string(frame - lastFrame) +
+            " frames after the line before it; the game writes a line at least every " +
+            std::to_string(Recording::MaxFramesBetweenLines) + " frames, so this is not a recording it made";
+    return false;
 }
 
 bool readBody(LineReader& lines, Recording& rec, std::string& error) {
     std::string line;
-    unsigned lastFrame = 0;
+    unsigned lastFrame = 0;  // of the last event or 'at' line
     unsigned eventsInFrame = 0;  // events so far in the frame of the last event
     while (lines.next(line, error)) {
         if (!isPlainText(line)) {
@@ -263,6 +279,7 @@ bool readBody(LineReader& lines, Recording& rec, std::string& error) {
                         std::to_string(lastFrame) + " to " + std::to_string(MaxFrames);
                 return false;
             }
+            if (!withinReach(lines.lineName(), line, frame, lastFrame, error)) return false;
             if (first == "at") {
                 lastFrame = static_cast<unsigned>(frame);
                 continue;
@@ -285,6 +302,7 @@ bool readBody(LineReader& lines, Recording& rec, std::string& error) {
                     std::to_string(lastFrame) + " to " + std::to_string(MaxFrames) + ", 'at FRAME' or 'end FRAME'";
             return false;
         }
+        if (!withinReach(lines.lineName(), line, frame, lastFrame, error)) return false;
         eventsInFrame = rec.events.empty() || rec.events.back().frame != frame ? 1 : eventsInFrame + 1;
         if (eventsInFrame > Recording::MaxEventsPerFrame) {
             error = lines.lineName() + ": more than " + std::to_string(Recording::MaxEventsPerFrame) +

@@ -6,11 +6,6 @@
 #include "game/skills.h"
 #include "replay/recorded_event.h"
 
-namespace {
-// Everything goes out to the file at least once a second of play.
-constexpr unsigned FramesPerFlush = 25;
-}  // namespace
-
 RecordingWriter::~RecordingWriter() {
     if (file_) std::fclose(file_);
 }
@@ -77,8 +72,9 @@ void RecordingWriter::writeEvent(unsigned frame, const SDL_Event& event) {
     put(std::to_string(frame) + " " + formatEvent(event));
 }
 
+// Everything goes out to the file at least once a second of play.
 void RecordingWriter::frameEnded(unsigned framesDone) {
-    if (framesDone % FramesPerFlush != 0) return;
+    if (framesDone % Recording::FramesPerMark != 0) return;
     if (!wroteSinceFlush_) put("at " + std::to_string(framesDone));
     flushNow();
 }

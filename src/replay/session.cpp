@@ -128,6 +128,20 @@ bool beginSession() {
             s.failed = true;
             return false;
         }
+        // A game begun as "Continue" does must find its save playable, or
+        // the replay would go on without a level to play.
+        if (rec.continues) {
+            auto snapshot = std::make_unique<ContinueSnapshot>();
+            std::string why;
+            if (!parseContinueText(rec.saveText, *snapshot, why)) {
+                std::fprintf(stderr,
+                             "grovetide: %s: the session began in the game of its save, but the save it holds "
+                             "cannot be played: %s\n",
+                             s.path.c_str(), why.c_str());
+                s.failed = true;
+                return false;
+            }
+        }
         // The replay reads the save the session began with, not the one on disk.
         s.save.exists = rec.save != RecordedSave::None;
         s.save.text = rec.save == RecordedSave::Text ? rec.saveText : std::string();

@@ -72,7 +72,8 @@ TEST(Config, ReadsScaleAndScreenSize) {
         {"0 2 640 480", 2, 640, 480},
         {"7\n1\n480\n272\n", 1, 480, 272},
         {"  99 \t 3 960 720 trailing words", 3, 960, 720},
-        {"-4 8 4096 1", 8, 4096, 1},
+        {"-4 8 4096 1920", 8, 4096, 1920},  // the largest scale and side
+        {"0 3 960 720", 3, 960, 720},       // the smallest screen of its scale
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,6 +101,9 @@ TEST(Config, UnusableFilesFallBackToTheHandheldScreenWithOneMessage) {
         "0 1 320 -240",              // negative height
         "0 1 5000 240",              // wider than any screen
         "0 1 320 99999999999999999", // overflowing number
+        "0 7 320 240",               // a screen too small for its scale
+        "0 2 640 479",
+        "0 1 319 240",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

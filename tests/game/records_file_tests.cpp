@@ -84,7 +84,6 @@ TEST_F(RecordsFileTest, ADamagedFileIsNamedSetAsideAndAFreshTableStarts) {
     const Case cases[] = {
         {"empty", "", "empty"},
         {"foreign", "hello\n", "not a records file"},
-        {"newer", "grovetide-records 2\n", "newer"},
         {"cut off", head + "entry easy 10 1 2026-12-17 - AN", "truncated"},
         {"unknown skill", head + "entry silly 10 1 2026-12-17 - ANN\n", "skill"},
         {"score not a number", head + "entry easy 1x 1 2026-12-17 - ANN\n", "score"},
@@ -117,6 +116,40 @@ TEST_F(RecordsFileTest, ADamagedFileIsNamedSetAsideAndAFreshTableStarts) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_FALSE(fs::exists(path)) << "the damaged file stayed in the way";
         EXPECT_EQ(fileText(folder.path() / "records.tll.damaged"), c.text) << "the damaged file was not kept whole";
+    }
+}
+
+// Going back to an older game must not cost the newer one its table: the
+// file stays where it is, untouched, and this game keeps no records.
+TEST_F(RecordsFileTest, ANewerGamesFileIsLeftAsItIsAndNamedOnce) {
+    const struct Case {
+        const char* what;
+        std::string text;
+        const char* format;
+    } cases[] = {
+        {"format 2", "grovetide-records 2\n", "records format 2"},
+        {"entries of its own", "grovetide-records 3\nlast ANN\nbest of all 7\n", "records format 3"},
+        {"a far later format", "grovetide-records 18446744073709551615\n", "records format 18446744073709551615"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir here;
+        game.mediaDirString = here.dir();
+        const fs::path path = here.write("records.tll", c.text);
+        testing::internal::CaptureStderr();
+        RecordsTable table = loadRecords();
+        loadRecords();  // the tables are looked at again: said once
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "grovetide: " + path.string() + " is from a newer version of the game (" + c.format +
+                            "); it is left as it is, and this game keeps no records while it is there\n");
+        EXPECT_TRUE(table.heldByNewerGame);
+        for (const auto& skill : table.skills) EXPECT_TRUE(skill.empty());
+        EXPECT_EQ(placeInTable(table, 0, 5000), -1) << "no game enters its table";
+        table.lastName = "BOB";
+        EXPECT_FALSE(saveRecords(table));
+        EXPECT_EQ(fileText(path), c.text);
+        EXPECT_EQ(std::distance(fs::directory_iterator(here.path()), fs::directory_iterator()), 1)
+            << "nothing set aside or written beside it";
     }
 }
 

@@ -3,10 +3,13 @@
 // recordings refused with the reason and the line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/text_reader.h"
 #include "replay/recorded_event.h"
 #include "replay/recording_reader.h"
 #include "replay/recording_writer.h"
@@ -175,6 +178,70 @@ TEST(RecordingFile, WriterAndReaderAgreeOnAWholeSession) {
     EXPECT_EQ(back.endFrame, 20 * events.size() + 1);
 }
 
+// The reader's bound on the frames between lines is what the writer leaves
+// at most: written as a game for the records counts its frames (the one that
+// ends counts as played), the longest quiets after an event or a mark, and
+// none at all, read back.
+TEST(RecordingFile, ReadsTheLongestQuietsTheWriterLeaves) {
+    testing_support::TempDir folder;
+    const std::string path = (folder.path() / "quiet.rec").string();
+    struct Case {
+        const char* name;
+        std::vector<unsigned> eventFrames;
+        unsigned lastFrame;  // the frame the game ended in
+        unsigned longestGap;  // between the lines written, end included
+    };
+    const unsigned mark = Recording::FramesPerMark;
+    const Case cases[] = {
+        {"nothing but the end", {}, mark - 1, mark},
+        {"an event just after a mark, then quiet to the end", {mark}, 3 * mark - 1, 2 * mark},
+        {"an event just after a mark, then quiet to the next event", {mark, 4 * mark - 1}, 4 * mark - 1, 2 * mark},
+        {"quiet throughout, a mark each second", {}, 4 * mark - 1, mark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            RecordingWriter writer;
+            std::string error;
+            ASSERT_TRUE(writer.open(path, error)) << error;
+            writer.writeHeader(Recording{});
+            for (unsigned frame = 0; frame <= c.lastFrame; ++frame) {
+                if (frame > 0) writer.frameEnded(frame);
+                for (unsigned at : c.eventFrames) {
+                    if (at == frame) writer.writeEvent(frame, event(SDL_KEYDOWN));
+                }
+            }
+            writer.finish(c.lastFrame + 1);
+        }
+        Recording back;
+        std::string error;
+        ASSERT_TRUE(readRecordingFile(path, back, error)) << error;
+        EXPECT_EQ(back.events.size(), c.eventFrames.size());
+        EXPECT_EQ(back.endFrame, c.lastFrame + 1);
+        // The case leaves the gap it means to, and the reader's bound allows it.
+        std::string text;
+        ASSERT_EQ(readWholeFile(path, text, 1 << 20), FileRead::Ok);
+        unsigned previous = 0, longest = 0;
+        std::istringstream lines(text);
+        std::string line;
+        bool body = false;
+        while (std::getline(lines, line)) {
+            if (!body) {
+                body = line.rfind("save ", 0) == 0;
+                continue;
+            }
+            const size_t space = line.find(' ');
+            const std::string first = line.substr(0, space);
+            const unsigned frame = static_cast<unsigned>(
+                std::stoul(first == "at" || first == "end" ? line.substr(space + 1) : first));
+            longest = std::max(longest, frame - previous);
+            previous = frame;
+        }
+        EXPECT_EQ(longest, c.longestGap) << text;
+        EXPECT_LE(longest, Recording::MaxFramesBetweenLines);
+    }
+}
+
 TEST(RecordingFile, RefusesDamageWithTheReasonAndTheLine) {
     const std::string head = "grovetide-recording 1\nscreen 1 320 240\nseed 7\nsave none\n";
     struct Case {
@@ -204,6 +271,17 @@ TEST(RecordingFile, RefusesDamageWithTheReasonAndTheLine) {
         {head + "at 50\n3 kd 13\nend 60\n", "line 6"},
         {head + "end 5\n0 kd 13\n", "nothing may follow"},
         {head + "0 kd\t13\x01\nend 2\n", "not a line of a recording"},
+        // Further after the line before than the game ever writes: a replay
+        // would run on for hours.
+        {head + "0 kd 13\nend 99999999\n", "line 6: 'end 99999999' lies 99999999 frames after the line before"},
+        {head + "end 51\n", "line 5: 'end 51' lies 51 frames"},
+        {head + "at 25\nat 76\nend 77\n", "line 6: 'at 76' lies 51 frames"},
+        {head + "10 kd 13\n61 ku 13\nend 62\n", "line 6: '61 ku 13' lies 51 frames"},
+        // A continued game began from a save the recording must carry.
+        {"grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart continue easy\nsave none\nend 1\n",
+         "line 5: the session began in the game of its save ('start continue'), but it holds no save ('save none')"},
+        {"grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart continue hard\nsave unusable\nend 1\n",
+         "line 5: the session began in the game of its save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);

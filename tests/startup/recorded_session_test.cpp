@@ -5,6 +5,8 @@
 // with status 2 and one message naming the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -238,6 +240,15 @@ TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
         {"other-screen.rec", "grovetide-recording 1\nscreen 2 640 480\nseed 7\nsave none\nend 3\n", "scale 2"},
         {"flood.rec", good.substr(0, good.find("0 kd")) + repeated("0 quit\n", 513) + "end 1\n",
          "more than 512 events in frame 0"},
+        // Would keep the replay busy for an hour on nothing.
+        {"far-end.rec", good.substr(0, good.find("end")) + "end 99999999\n",
+         "line 7: 'end 99999999' lies 99999998 frames after the line before it"},
+        {"continue-without-save.rec",
+         "grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart continue easy\nsave none\nend 30\n",
+         "the session began in the game of its save ('start continue'), but it holds no save"},
+        {"continue-from-junk.rec",
+         "grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart continue easy\nsave 5\nhello\nend 30\n",
+         "the save it holds cannot be played: level index"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +259,14 @@ TEST(RecordedSession, DamagedRecordingsEndWithStatusTwoAndTheirReason) {
         EXPECT_TRUE(outcome.out.empty()) << outcome.out;
         EXPECT_NE(outcome.err.find(c.name), std::string::npos) << outcome.err;
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+        // One message of the game's (the dummy driver's shallow display may
+        // add its own line once the window opens).
+        size_t said = 0;
+        for (size_t at = outcome.err.find("grovetide: "); at != std::string::npos;
+             at = outcome.err.find("grovetide: ", at + 1))
+            ++said;
+        EXPECT_EQ(said, 1u) << "one message: " << outcome.err;
+        EXPECT_EQ(outcome.err.find("Blit error"), std::string::npos) << outcome.err;
     }
     const Outcome missing = runGame(folder.path(), "--replay nowhere.rec --fast");
     EXPECT_EQ(missing.status, 2);

@@ -185,8 +185,9 @@ TEST(Records, AnEntryWhoseGameEndsWithAnotherScoreFailsTheCheck) {
     EXPECT_NE(check.out.find("not watchable"), std::string::npos) << check.out;
 }
 
+// Also when the records file is a newer game's: this game keeps no records
+// then, and leaves that file exactly as it found it.
 TEST(Records, AGameThatDoesNotMakeTheTableLeavesNothingBehind) {
-    ProgramFolder folder;
     RecordsTable full;
     for (int i = 0; i < 10; ++i) {
         RecordEntry e;
@@ -196,16 +197,28 @@ TEST(Records, AGameThatDoesNotMakeTheTableLeavesNothingBehind) {
         e.date = "2026-01-01";
         full.skills[1].push_back(e);
     }
-    folder.write("records.tll", formatRecords(full));
-    WorkingFolder inside(folder.path());
-    ASSERT_TRUE(startProgramHere());
-    Player player;
-    startAGame(player);
-    playUntilGameOver(player);
-    player.tap(SDLK_SPACE);
-    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << "straight to the title menu, as ever";
-    EXPECT_TRUE(recordingsIn(folder.media()).empty());
-    EXPECT_EQ(folder.read("records.tll"), formatRecords(full));
+    const struct Case {
+        const char* name;
+        std::string records;
+    } cases[] = {
+        {"a full table", formatRecords(full)},
+        {"a newer game's file", "grovetide-records 2\nentry medium 5 1 2026-01-01 - NEWER\nwhat it has since\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        folder.write("records.tll", c.records);
+        WorkingFolder inside(folder.path());
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        startAGame(player);
+        playUntilGameOver(player);
+        player.tap(SDLK_SPACE);
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << "straight to the title menu, as ever";
+        EXPECT_TRUE(recordingsIn(folder.media()).empty());
+        EXPECT_EQ(folder.read("records.tll"), c.records);
+        EXPECT_FALSE(fs::exists(folder.media() / "records.tll.damaged"));
+    }
 }
 
 TEST(Records, AGameAbandonedWithYesMakesNoEntryAndKeepsNoRecording) {

@@ -28,9 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Straight into level 1 on "easy", and 200 frames of standing still.
+// Straight into level 1 on "easy", and 200 frames of standing still: a mark
+// each second, as the game writes them.
 const char* const StandingStill =
-    "grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart 1 easy\nsave none\nend 200\n";
+    "grovetide-recording 1\nscreen 1 320 240\nseed 7\nstart 1 easy\nsave none\n"
+    "at 25\nat 50\nat 75\nat 100\nat 125\nat 150\nat 175\nat 200\nend 200\n";
 constexpr int EndAtFrame = 120;  // well inside the level, past its opening
 constexpr int NotInPlay = 6;
 const char* const PlayersSave = "the player's own save, which no replay may touch\n";

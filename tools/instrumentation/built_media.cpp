@@ -15,7 +15,7 @@ std::string builtMediaDir() {
 
 std::string builtMediaSet(int scale, std::string& problem) {
     MediaSet set;
-    if (!findMediaSet(builtMediaDir(), scale, set, problem)) return {};
+    if (findMediaSet(builtMediaDir(), scale, set, problem) != ScaleSet::Found) return {};
     return set.dir;
 }
 
