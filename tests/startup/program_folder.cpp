@@ -11,8 +11,10 @@
 
 #include "core/command_line.h"
 #include "core/startup.h"
+#include "game/game_context.h"
 #include "instrumentation/dummy_drivers.h"
 #include "platform/frame_timer.h"
+#include "platform/video.h"
 #include "replay/session.h"
 
 namespace startup_test {
@@ -105,6 +107,11 @@ bool startProgramHere() {
     if (!startPlatform(1, argv)) return false;
     frameTimerSkipWaits();
     return true;
+}
+
+void forgetEarlierStart() {
+    freeBackBuffers();
+    resetGameContext();
 }
 
 WorkingFolder::WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {

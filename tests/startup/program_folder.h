@@ -58,6 +58,10 @@ Outcome runGame(const std::filesystem::path& folder, const std::string& args,
 // the sound question, which startGame() asks), with the frame wait skipped so
 // that the test drives the frames. False when the platform did not start.
 bool startProgramHere();
+// For a test that starts the program again in this process: frees what the
+// earlier start left (its back buffers) and gives the game a fresh context,
+// so that nothing of the earlier game is drawn in the next.
+void forgetEarlierStart();
 
 // The folder holding sdl12-compat's libSDL-1.2.so.0 (SDL 1.2 over SDL2, what
 // handhelds ship), unpacked by scripts/sdl12-compat.sh under .deps/; empty

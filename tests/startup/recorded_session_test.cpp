@@ -17,7 +17,6 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
-#include "platform/video.h"
 #include "program_folder.h"
 #include "replay/session.h"
 
@@ -85,9 +84,7 @@ std::string recordSession(const ProgramFolder& folder, const fs::path& recording
     EXPECT_TRUE(parseCommandLine(static_cast<int>(argv.size()), argv.data(), commandLine, error)) << error;
     // A program starts on a fresh context: nothing of an earlier session in
     // this process (its enemies, figure and sparkles) may be drawn in this one.
-    // Started again in this process: the earlier start's back buffers go first.
-    freeBackBuffers();
-    resetGameContext();
+    forgetEarlierStart();
     EXPECT_TRUE(openSession(sessionOptionsOf(commandLine)));
     EXPECT_TRUE(startPlatform(1, argv.data()));
     frameTimerSkipWaits();

@@ -209,6 +209,7 @@ TEST(Records, AGameThatDoesNotMakeTheTableLeavesNothingBehind) {
         ProgramFolder folder;
         folder.write("records.tll", c.records);
         WorkingFolder inside(folder.path());
+        forgetEarlierStart();
         ASSERT_TRUE(startProgramHere());
         Player player;
         startAGame(player);

@@ -10,7 +10,6 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
-#include "platform/video.h"
 #include "program_folder.h"
 
 using namespace startup_test;
@@ -88,9 +87,7 @@ TEST(SecondGame, StartsWithNothingOfTheFirstOnTheScreen) {
         SCOPED_TRACE(second.name);
         ProgramFolder folder;
         WorkingFolder inside(folder.path());
-        // Started again in this process: the earlier start's back buffers go first.
-        freeBackBuffers();
-        resetGameContext();
+        forgetEarlierStart();
         commandLine = CommandLine{};  // a plain start, whatever ran before in this process
         ASSERT_TRUE(startProgramHere());
         drainEvents();
