@@ -37,8 +37,6 @@ std::string freeRecordingName() {
 
 }  // namespace
 
-bool recordsHeldByNewerGame() { return loadRecords().heldByNewerGame; }
-
 std::string todayText() { return localTimeText("%Y-%m-%d"); }
 
 std::string entryRecordingPath(const RecordEntry& entry) {

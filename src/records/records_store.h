@@ -15,6 +15,3 @@ int addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPat
 std::string entryRecordingPath(const RecordEntry& entry);
 // Today as the table writes it, YYYY-MM-DD.
 std::string todayText();
-// True while the records file is a newer game's: this game keeps no records
-// then, and a table page can say so rather than show empty tables.
-bool recordsHeldByNewerGame();

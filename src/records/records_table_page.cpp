@@ -125,7 +125,7 @@ void drawTablePage() {
         text.variant = 1;
         text.y = static_cast<float>(scaled(100));
         // A newer game's file is left alone, and this game keeps no records beside it.
-        text.DrawText(recordsHeldByNewerGame() ? "Kept by a newer version" : "No games yet", 1, 0, 0);
+        text.DrawText(page.table.heldByNewerGame ? "Kept by a newer version" : "No games yet", 1, 0, 0);
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         const int y = recordsTableRowY(static_cast<int>(i));

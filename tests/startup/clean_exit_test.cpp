@@ -27,11 +27,6 @@ namespace fs = std::filesystem;
 constexpr int RunsPerWay = 10;
 constexpr int NeverEnded = 5;
 
-bool eventsQueued() {
-    SDL_Event peeked[1];
-    return SDL_PeepEvents(peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
-}
-
 
 // One run of the program ending `way`, on the SDL 1.2 in libraryFolder (empty:
 // the classic library the build links).
@@ -99,17 +94,7 @@ TEST(CleanExit, EveryWayOfEndingGivesStatusZeroOnEitherLibrary) {
         {"close", whole, nullptr},
         {"missing", withoutIndex, "gfx.def"},
     };
-    const std::string compat = sdl12CompatFolder();
-    struct Library {
-        const char* name;
-        std::string folder;
-    };
-    const Library libraries[] = {{"the classic SDL 1.2", ""}, {"sdl12-compat", compat}};
-    for (const Library& library : libraries) {
-        if (std::string(library.name) == "sdl12-compat" && library.folder.empty()) {
-            ADD_FAILURE() << "sdl12-compat is not unpacked under .deps/: run scripts/sdl12-compat.sh";
-            continue;
-        }
+    for (const SdlLibrary& library : sdlLibrariesToTest()) {
         for (const Way& way : ways) {
             int failures = 0;
             for (int run = 0; run < RunsPerWay && failures < 3; ++run) {

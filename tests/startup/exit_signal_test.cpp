@@ -32,11 +32,6 @@ constexpr int NeverInPlay = 5;
 constexpr int NeverEnded = 6;
 constexpr int EndedTooLate = 7;
 
-bool eventsQueued() {
-    SDL_Event peeked[1];
-    return SDL_PeepEvents(peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
-}
-
 void pressKey(SDLKey key) {
     pushKeyDown(key);
     pushKeyUp(key);
@@ -100,16 +95,7 @@ TEST(ExitSignalProbe, DISABLED_PlayAndSignal) {
 }
 
 TEST(ExitSignal, SavesTheGameAndEndsCleanlyOnEitherLibrary) {
-    struct Library {
-        const char* name;
-        std::string folder;
-    };
-    const Library libraries[] = {{"the classic SDL 1.2", ""}, {"sdl12-compat", sdl12CompatFolder()}};
-    for (const Library& library : libraries) {
-        if (std::string(library.name) == "sdl12-compat" && library.folder.empty()) {
-            ADD_FAILURE() << "sdl12-compat is not unpacked under .deps/: run scripts/sdl12-compat.sh";
-            continue;
-        }
+    for (const SdlLibrary& library : sdlLibrariesToTest()) {
         for (const char* signal : {"SIGTERM", "SIGINT", "SIGHUP"}) {
             for (const char* when : {"play", "question"}) {
                 SCOPED_TRACE(std::string(library.name) + ", " + signal + " during " + when);

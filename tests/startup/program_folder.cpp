@@ -133,4 +133,17 @@ std::string sdl12CompatFolder() {
     return "";
 }
 
+std::vector<SdlLibrary> sdlLibrariesToTest() {
+    std::vector<SdlLibrary> libraries = {{"the classic SDL 1.2", ""}};
+    const std::string compat = sdl12CompatFolder();
+    if (compat.empty()) ADD_FAILURE() << "sdl12-compat is not unpacked under .deps/: run scripts/sdl12-compat.sh";
+    else libraries.push_back({"sdl12-compat", compat});
+    return libraries;
+}
+
+bool eventsQueued() {
+    SDL_Event peeked[1];
+    return SDL_PeepEvents(peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+}
+
 }  // namespace startup_test

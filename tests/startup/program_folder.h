@@ -68,6 +68,18 @@ void forgetEarlierStart();
 // when it is not there.
 std::string sdl12CompatFolder();
 
+// The SDL 1.2 libraries a start-and-end test runs the program on: the classic
+// one the build links (folder empty) and sdl12-compat. A missing sdl12-compat
+// is a test failure, and is left out.
+struct SdlLibrary {
+    const char* name;
+    std::string folder;
+};
+std::vector<SdlLibrary> sdlLibrariesToTest();
+
+// Whether SDL's event queue holds anything yet.
+bool eventsQueued();
+
 // Runs in folder while alive; back to the previous working folder after.
 class WorkingFolder {
 public:
