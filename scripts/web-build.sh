@@ -88,7 +88,9 @@ fi
 if [ ! -e "$prefix/lib/libmikmod.a" ]; then
   step "libmikmod"; built_any=1
   # Only the library: SDL_mixer plays it through its own "no sound" driver.
-  cmake_build libmikmod "$(fetch libmikmod)" -DENABLE_SHARED=0 -DENABLE_STATIC=1 -DENABLE_DOC=0 \
+  # Its "shared" target is an archive under emscripten, named libmikmod.a like
+  # the static one: building both races on that file, so only one is made.
+  cmake_build libmikmod "$(fetch libmikmod)" -DENABLE_SHARED=0 -DENABLE_STATIC=0 -DENABLE_DOC=0 \
     -DENABLE_THREADS=0 -DENABLE_ALSA=0 -DENABLE_PULSE=0 -DENABLE_OSS=0 -DENABLE_ESD=0 -DENABLE_NAS=0 \
     -DENABLE_AF=0 -DENABLE_SDL=0 -DENABLE_OPENAL=0 -DENABLE_DL=0 -DENABLE_SIMD=0 -DENABLE_RAW=0 \
     -DENABLE_WAV=0 -DENABLE_AIFF=0 -DENABLE_PIPE=0 -DENABLE_STDOUT=0 -DCMAKE_INSTALL_LIBDIR=lib
