@@ -23,17 +23,24 @@ enum TitleAction {
     EXIT = chosen(ExitEntry),
 };
 
+// A saved game that cannot be read is named with its fault on the error
+// stream; the player sees this line over the menu for a few seconds.
+constexpr const char* UnreadableSaveNote = "The saved game cannot be read";
+constexpr int NoteSeconds = 4;
+int noteFramesLeft = 0;
+
 void continueSavedGame() {
-    // A damaged file has been reported by its reader; the menu stays as it was
-    // rather than starting a game from half-read values.
+    // Without a saved game the menu stays as it was, as if nothing was chosen.
     if (!continueFileExists()) {
         game.menuChoice = ContinueEntry;
         return;
     }
     if (gameRecordHooks.started) gameRecordHooks.started(true);
+    // A damaged file stays in its place, and no game starts from half-read values.
     if (!loadContinueFile()) {
         if (gameRecordHooks.abandoned) gameRecordHooks.abandoned();
         game.menuChoice = ContinueEntry;
+        noteFramesLeft = NoteSeconds * game.fps;
         return;
     }
     startGameTransition();
@@ -58,6 +65,17 @@ void actOnChoice() {
     }
 }
 
+// In the gap between the logo and the first entry.
+void drawNote(int firstEntryY) {
+    if (noteFramesLeft <= 0) return;
+    --noteFramesLeft;
+    BitmapFont& font = game.fonts.text;
+    font.variant = 1;
+    font.y = static_cast<float>(firstEntryY - scaled(20));
+    font.DrawText(UnreadableSaveNote, 1, 0, 0);
+    font.variant = 0;
+}
+
 }  // namespace
 
 void titleMenuEntry() {
@@ -70,6 +88,7 @@ void titleMenuEntry() {
     game.play.quitQuestionOpen = false;
     game.play.pauseWanted = false;
     game.menuChoice = NewGameEntry;
+    noteFramesLeft = 0;
 }
 
 void initIntroFrame() { titleMenuEntry(); }
@@ -87,6 +106,7 @@ void introFrame() {
     drawTitlePicture();
     const int firstY = hasBaseHeight() ? scaled(70) : scaled(90);
     drawMenuEntries(titleEntries, TitleEntryCount, firstY, scaled(33), ChosenEntry);
+    drawNote(firstY);
     flip();
 
     readMenuKeys(TitleEntryCount - 1, ChosenEntry);

@@ -277,7 +277,16 @@ TEST_F(TitleMenuTest, ContinuedGameFadesInTheMazeAloneAndAppearsInFull) {
     EXPECT_EQ(game.play.stepCount, 9);
 }
 
-TEST_F(TitleMenuTest, ContinueFromADamagedFileStaysInTheMenu) {
+// Whether any pixel of the text font's yellow row lies in the gap between the
+// logo and "New game", where the title menu puts its note.
+static bool noteShown() {
+    for (int y = 70 - 20; y < 70; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (pixelIs(x, y, fixture::TextColours[1])) return true;
+    return false;
+}
+
+TEST_F(TitleMenuTest, ContinueFromADamagedFileStaysInTheMenuAndSaysSoForAWhile) {
     media.write("cont.tll", "7 0 0 0 garbage");
     enterTitleMenu();
     testing::internal::CaptureStderr();
@@ -288,4 +297,24 @@ TEST_F(TitleMenuTest, ContinueFromADamagedFileStaysInTheMenu) {
     EXPECT_EQ(game.state, "intro");
     EXPECT_EQ(game.menuChoice, 1);
     EXPECT_EQ(game.play.levelIndex, 0);
+    EXPECT_EQ(readWholeFile(media.path() / "cont.tll"), "7 0 0 0 garbage");
+
+    pushMouseUp(entryX("Continue") + 2, entryY(1) + 5);
+    frame(introFrame);
+    EXPECT_TRUE(noteShown());
+    frames(introFrame, 4 * game.fps - 1);  // four seconds of frames with the note
+    EXPECT_TRUE(noteShown());
+    frame(introFrame);
+    EXPECT_FALSE(noteShown());
+}
+
+TEST_F(TitleMenuTest, ContinueWithoutASavedGameShowsNothing) {
+    enterTitleMenu();
+    pushMouseDown(entryX("Continue") + 2, entryY(1) + 5);
+    frame(introFrame);
+    pushMouseUp(entryX("Continue") + 2, entryY(1) + 5);
+    frame(introFrame);
+    EXPECT_EQ(game.state, "intro");
+    EXPECT_EQ(game.menuChoice, 1);
+    EXPECT_FALSE(noteShown());
 }
