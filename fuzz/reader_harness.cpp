@@ -14,7 +14,7 @@
 #include "game/continue_file.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "platform/text_reader.h"
 #include "replay/recorded_event.h"
 #include "replay/recording_reader.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/game_context.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "game/skills.h"
 #include "game/start_levels.h"
 #include "platform/event_source.h"

@@ -4,7 +4,7 @@
 
 #include "game/game_context.h"
 #include "game/game_records.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "platform/input.h"
 #include "platform/typed_key.h"
 #include "records/game_recorder.h"

@@ -4,7 +4,7 @@
 // folder never holds more recordings than entries (plus the game being played).
 #include <string>
 
-#include "game/records_file.h"
+#include "records/records_file.h"
 
 // Adds the entry to its skill's table on disk and remembers its name as the
 // last one entered; the recording at recordingPath (if any) becomes the

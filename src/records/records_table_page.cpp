@@ -8,7 +8,7 @@
 #include "frontend/menu.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "game/screen_layout.h"
 #include "game/shared_helpers.h"
 #include "platform/input.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/game_context.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "game/screen_layout.h"
 #include "platform/typed_key.h"
 #include "platform/video.h"

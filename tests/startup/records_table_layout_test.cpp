@@ -10,7 +10,7 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "game/screen_layout.h"
 #include "platform/frame_timer.h"
 #include "platform/input.h"

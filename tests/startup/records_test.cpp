@@ -11,7 +11,7 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "platform/input.h"
 #include "program_folder.h"
 #include "records/name_entry.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "game/game_context.h"
-#include "game/records_file.h"
+#include "records/records_file.h"
 #include "support/test_support.h"
 
 namespace {

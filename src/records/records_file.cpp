@@ -1,4 +1,4 @@
-#include "game/records_file.h"
+#include "records/records_file.h"
 
 #include <cerrno>
 #include <cstdio>
