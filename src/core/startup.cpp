@@ -116,11 +116,7 @@ int runProgram(int argc, char** argv) {
         return 0;
     }
     if (!openSession(sessionOptionsOf(commandLine))) return 2;
-    if (commandLine.checkRecords) {
-        // Headless: no window, no sound device.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    if (commandLine.checkRecords) runHeadless();
     const char* programPath = argc > 0 ? argv[0] : "";
     std::string mediaDir;
     if (!locateMediaDir(programPath, mediaDir, error)) {

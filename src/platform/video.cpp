@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/blit565.h"
 #include "platform/exit_signals.h"
@@ -20,6 +21,8 @@ constexpr Uint32 VideoFlags = SDL_HWSURFACE | SDL_DOUBLEBUF;
 constexpr int VideoDepth = 16;
 
 void say(const char* text) { std::fputs(text, stderr); }
+
+bool headless = false;
 
 // Positions and sizes go into SDL's 16-bit rectangle fields; keep them in
 // range rather than letting them wrap to the other side of the screen.
@@ -46,6 +49,12 @@ SDL_Surface* backBuffer(int n) {
 
 }  // namespace
 
+void runHeadless() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    headless = true;
+}
+
 void videoInit(const char* caption, int width, int height) {
     platformState().screenWidth = width;
     platformState().screenHeight = height;
@@ -68,7 +77,7 @@ void videoInit(const char* caption, int width, int height) {
     catchExitSignals();
 
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
-    if (info && info->vfmt && info->vfmt->BitsPerPixel <= 8) say("forced 16 bpp mode\n");
+    if (!headless && info && info->vfmt && info->vfmt->BitsPerPixel <= 8) say("forced 16 bpp mode\n");
     // SDL cannot even be asked about modes when its video part failed to start.
     bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     const Uint32 flags = displayFlags(display().fullscreen);

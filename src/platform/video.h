@@ -17,6 +17,10 @@ struct Video {
 };
 
 void videoInit(const char* caption, int width, int height);
+// A run without a window or a sound device (a replay at full speed, the
+// records check): SDL's dummy drivers, chosen before videoInit. The dummy
+// display's depth is then no news to anyone, and goes unmentioned.
+void runHeadless();
 // Switches between a window and the whole screen, keeping the picture: the
 // new display surface gets the old one's pixels and is presented whole. A
 // mode the display refuses leaves the old one in place; false then.

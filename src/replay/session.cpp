@@ -10,6 +10,7 @@
 #include "platform/event_source.h"
 #include "platform/frame_timer.h"
 #include "platform/random.h"
+#include "platform/video.h"
 #include "replay/game_start.h"
 #include "replay/play_hash.h"
 #include "replay/recording_reader.h"
@@ -101,11 +102,7 @@ bool openSession(const SessionOptions& options) {
             s.failed = true;
             return false;
         }
-        if (options.fast) {
-            // Headless: no window, no sound device, no waiting.
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
+        if (options.fast) runHeadless();  // and no waiting between frames
     } else if (!options.recordPath.empty()) {
         // The file is created once start-up has checked the command line
         // and the media set (beginSession).
