@@ -7,12 +7,10 @@
 
 #include "core/asset_list.h"
 #include "core/command_line.h"
-#include "frontend/sound_question.h"
+#include "core/sound_question_loop.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
-#include "game/menu_choice.h"
 #include "game/screen_layout.h"
-#include "platform/frame_timer.h"
 #include "platform/platform_close.h"
 #include "platform/volume_control.h"
 #include "replay/session.h"
@@ -100,24 +98,4 @@ void loadAssets() {
     // and so does the headless check of the records.
     if (sessionStartLevel() > 0 || sessionStartsContinued() || commandLine.checkRecords) setAudioLevels(128, 128);
     else askSoundQuestion();
-}
-
-void askSoundQuestion() {
-    game.menuChoice = AnswerYes;
-    for (;;) {
-        const bool answered = soundQuestionPass();
-        sessionFrameEnded();
-        if (answered) return;
-        // A closed window is no answer, nor is the end of a replayed session:
-        // stay silent and let the program end.
-        if (game.input.quitRequest || sessionPlayedOut()) {
-            setAudioLevels(0, 0);
-            game.running = false;
-            return;
-        }
-        // Without vertical sync the flip returns at once; keep the question at
-        // the frame rate so it neither burns the processor nor makes the input
-        // lock vanish in a blink.
-        frameTimerWait();
-    }
 }

@@ -4,6 +4,3 @@
 // picture, then asks "Enable Sound?" (unless the session starts straight in a
 // level, which plays with sound).
 void loadAssets();
-// Asks "Enable Sound?" until answered, one pass a frame, each frame counted
-// by the session and paced by the frame timer.
-void askSoundQuestion();

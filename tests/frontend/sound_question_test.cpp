@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/asset_loading.h"
+#include "core/sound_question_loop.h"
 #include "frontend/sound_question.h"
 #include "game/shared_helpers.h"
 #include "platform/frame_timer.h"
