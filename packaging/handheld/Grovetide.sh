@@ -98,7 +98,13 @@ if [ -n "$controlfolder" ]; then
     set=$(choose_set "$(usable_size "${DISPLAY_WIDTH}x${DISPLAY_HEIGHT}")")
     echo "Grovetide: ${DISPLAY_WIDTH}x${DISPLAY_HEIGHT} screen, $DEVICE_ARCH, media set $set"
 
-    $GPTOKEYB "grovetide.${DEVICE_ARCH}" -c "$GAMEDIR/grovetide.gptk" &
+    # Without gptokeyb (an older PortMaster) the buttons still reach the game
+    # as a gamepad, only without the exit hotkey.
+    if [ -n "${GPTOKEYB:-}" ]; then
+        $GPTOKEYB "grovetide.${DEVICE_ARCH}" -c "$GAMEDIR/grovetide.gptk" &
+    else
+        echo "Grovetide: PortMaster gave no gptokeyb; the exit hotkey will not end the game"
+    fi
     pm_platform_helper "$GAMEDIR/grovetide.${DEVICE_ARCH}"
     # The game reads media/ in its working folder and writes its continue
     # file there. The whole screen is the game's: SDL scales the set to it.
@@ -122,5 +128,5 @@ else
     set=$(choose_set "$(usable_size "$(display_size)")")
     export LD_LIBRARY_PATH="$GAMEDIR/libs.$DEVICE_ARCH${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
     cd "$GAMEDIR/$set" || exit 1
-    exec "$game" "$@"
+    exec "$game" --fullscreen "$@"
 fi
