@@ -10,7 +10,7 @@
 //   sound question, the records tables with Back, a new game with Start, a
 //   walk on the cross and one with the stick, the quit question opened with B
 //   and answered "No", the pad pulled out in play (the quit question), put
-//   back, and "Yes".
+//   back, and "Yes"; last "Exit", after which the page must say so.
 //
 // Each step waits for the canvas to settle and is kept as a screenshot in
 // build-web/screenshots/. Checks that the canvas is the game (a picture of
@@ -365,6 +365,16 @@ async function main() {
   if (ignored.length !== 1) fail(`the pad of no known mapping was named ${ignored.length} times, not once`);
   console.log(`page_check: played with a gamepad in ${((Date.now() - padStarted) / 1000).toFixed(1)} s; ` +
     `the other pad: ${ignored[0]}`);
+
+  // ---- "Exit": the page says the game has ended --------------------------
+  await press('Escape');                  // the cursor on "Exit"
+  await press('Return', 0, false);
+  await sleep(1500);
+  await shot('exit');
+  const [ended, status] = await tools.evaluate(`[grovetidePage.ended,
+    getComputedStyle(document.getElementById('status')).display !== 'none' &&
+    document.getElementById('status').textContent]`);
+  if (!ended || !/Reload/.test(status)) fail(`"Exit" left a page that does not say the game has ended (${status})`);
   reportedNothing();
 }
 
