@@ -14,8 +14,8 @@
 #include "game/continue_file.h"
 #include "game/game_context.h"
 #include "game/level_setup.h"
-#include "records/records_file.h"
 #include "platform/text_reader.h"
+#include "records/records_file.h"
 #include "replay/recorded_event.h"
 #include "replay/recording_reader.h"
 

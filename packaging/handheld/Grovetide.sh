@@ -109,7 +109,8 @@ if [ -n "$controlfolder" ]; then
     # The game reads media/ in its working folder and writes its continue
     # file there. The whole screen is the game's: SDL scales the set to it.
     cd "$GAMEDIR/$set" || exit 1
-    "$GAMEDIR/grovetide.${DEVICE_ARCH}" --fullscreen "$@"
+    # gptokeyb sends the buttons as the letter keys the game knows them by.
+    "$GAMEDIR/grovetide.${DEVICE_ARCH}" --fullscreen --button-keys "$@"
     status=$?
     pm_finish
     exit $status

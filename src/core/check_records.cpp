@@ -4,8 +4,8 @@
 
 #include "core/main_loop.h"
 #include "game/game_context.h"
-#include "records/records_file.h"
 #include "platform/frame_timer.h"
+#include "records/records_file.h"
 #include "records/records_store.h"
 #include "records/watch.h"
 

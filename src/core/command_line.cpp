@@ -44,7 +44,7 @@ bool readSeed(const char* text, unsigned& seed) {
 const char* commandLineUsage() {
     static const std::string usage = "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE] [--level 1-" +
                                      std::to_string(PlayableLevels) +
-                                     " [--skill easy|medium|hard]] [--seed N] | --replay FILE [--fast] | --check-records | --help";
+                                     " [--skill easy|medium|hard]] [--seed N] [--button-keys] | --replay FILE [--fast] | --check-records | --help";
     return usage.c_str();
 }
 
@@ -83,6 +83,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.fast = true;
         } else if (std::strcmp(arg, "--check-records") == 0) {
             out.checkRecords = true;
+        } else if (std::strcmp(arg, "--button-keys") == 0) {
+            out.buttonKeys = true;
         } else if (std::strcmp(arg, "--level") == 0) {
             if (!hasValue || !readLevel(argv[i + 1], out.startLevel)) {
                 error = "--level takes a level from 1 to " + std::to_string(PlayableLevels);

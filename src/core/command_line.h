@@ -14,6 +14,7 @@ struct CommandLine {
     unsigned seed = 0;        // --seed N: the random generator's seed instead of the clock
     bool seedGiven = false;
     bool checkRecords = false;  // --check-records: replay every entry of the records headless
+    bool buttonKeys = false;    // --button-keys: a z s x q w are the handheld's buttons
     bool help = false;        // --help: print the options and end
 };
 

@@ -19,6 +19,7 @@
 #include "platform/frame_timer.h"
 #include "platform/gamepad.h"
 #include "platform/platform_close.h"
+#include "platform/typed_key.h"
 #include "platform/video.h"
 #include "records/records.h"
 #include "records/recorded_game_start.h"
@@ -73,6 +74,7 @@ bool startPlatform(int argc, char** argv) {
     game.boardX = 0;
     if (!initPlatform(argc > 0 ? argv[0] : "")) return false;
     game.input.init();
+    setKeysAreButtons(commandLine.buttonKeys);
     return true;
 }
 

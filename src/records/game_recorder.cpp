@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "game/game_context.h"
-#include "records/records_file.h"
 #include "game/skills.h"
 #include "game/start_levels.h"
 #include "platform/event_source.h"
+#include "records/records_file.h"
 #include "replay/game_start.h"
 #include "replay/recording_writer.h"
 

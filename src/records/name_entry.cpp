@@ -7,12 +7,12 @@
 #include "frontend/menu.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
-#include "records/records_file.h"
 #include "game/screen_layout.h"
 #include "game/shared_helpers.h"
 #include "platform/input.h"
 #include "platform/typed_key.h"
 #include "platform/video.h"
+#include "records/records_file.h"
 #include "records/records_store.h"
 #include "records/records_table_page.h"
 
@@ -84,6 +84,8 @@ void finishNameEntry() {
 bool readNameKeys() {
     InputState& input = game.input;
     const TypedKey& typed = lastTypedKey();
+    // A ends the entry, as the pad's own A does; the other buttons type nothing.
+    if (typed.kind == TypedKind::ButtonKey) return typed.value == CODE_A;
     if (typed.kind == TypedKind::Key) {
         if (typed.value == SDLK_RETURN || typed.value == SDLK_KP_ENTER) return true;
         if (entry.offered && (typed.value == SDLK_BACKSPACE || typedCharacter(typed.value))) {

@@ -4,11 +4,11 @@
 
 #include "game/game_context.h"
 #include "game/game_records.h"
-#include "records/records_file.h"
 #include "platform/input.h"
 #include "platform/typed_key.h"
 #include "records/game_recorder.h"
 #include "records/name_entry.h"
+#include "records/records_file.h"
 #include "records/records_table_page.h"
 #include "records/title_cycle.h"
 #include "records/watch.h"

@@ -8,12 +8,12 @@
 #include "frontend/menu.h"
 #include "frontend/starters.h"
 #include "game/game_context.h"
-#include "records/records_file.h"
 #include "game/screen_layout.h"
 #include "game/shared_helpers.h"
 #include "platform/input.h"
 #include "platform/typed_key.h"
 #include "platform/video.h"
+#include "records/records_file.h"
 #include "records/records_store.h"
 #include "records/title_cycle.h"
 #include "records/watch.h"
@@ -203,6 +203,7 @@ void leaveTable() {
 bool leaveKeyTyped() {
     const TypedKey& typed = lastTypedKey();
     if (typed.kind == TypedKind::Key) return typed.value == SDLK_ESCAPE || typed.value == SDLK_TAB;
+    if (typed.kind == TypedKind::ButtonKey) return typed.value == CODE_B;
     if (typed.kind == TypedKind::PadButton) {
         const int code = mapPadButton(game.input.padLayout, typed.value);
         return code == CODE_SELECT || code == CODE_B;

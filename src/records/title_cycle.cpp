@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/game_context.h"
-#include "records/records_file.h"
 #include "game/screen_layout.h"
 #include "platform/typed_key.h"
 #include "platform/video.h"
-#include "records/records_table_page.h"
+#include "records/records_file.h"
 #include "records/records_store.h"
+#include "records/records_table_page.h"
 #include "records/watch.h"
 #include "replay/session.h"
 

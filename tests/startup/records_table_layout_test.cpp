@@ -10,11 +10,11 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
-#include "records/records_file.h"
 #include "game/screen_layout.h"
 #include "platform/frame_timer.h"
 #include "platform/input.h"
 #include "program_folder.h"
+#include "records/records_file.h"
 #include "records/records_table_page.h"
 #include "support/test_support.h"
 

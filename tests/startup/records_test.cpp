@@ -11,10 +11,11 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "game/game_context.h"
-#include "records/records_file.h"
 #include "platform/input.h"
+#include "platform/typed_key.h"
 #include "program_folder.h"
 #include "records/name_entry.h"
+#include "records/records_file.h"
 #include "records/watch.h"
 #include "replay/recording_reader.h"
 
@@ -293,14 +294,27 @@ TEST(Records, NamesAreEnteredWithKeysAndWithAPad) {
             player.frames(3);
         }
     });
+    // A handheld's key mapper sends its buttons as a z s x q w (--button-keys):
+    // A ends the entry and the others type nothing; the cross still edits.
+    setKeysAreButtons(true);
+    enter(30, [&] {
+        for (SDLKey key : {SDLK_DOWN, SDLK_z, SDLK_s, SDLK_x, SDLK_q, SDLK_w, SDLK_a}) {
+            player.tap(key);
+            player.frames(14);
+        }
+    });
+    player.frames(30);   // the table's fade-in
+    player.tap(SDLK_z);  // B leaves the table
+    EXPECT_TRUE(player.until([] { return !in("records_table"); }, 25));
     const RecordsTable table = loadRecords();
-    ASSERT_EQ(table.skills[0].size(), 5u);
+    ASSERT_EQ(table.skills[0].size(), 6u);
     EXPECT_EQ(table.skills[0][0].name, "ZE 7");
     EXPECT_EQ(table.skills[0][1].name, "XEA7");
     EXPECT_EQ(table.skills[0][2].name, "XEA7");
     EXPECT_EQ(table.skills[0][3].name, "BO");
     EXPECT_EQ(table.skills[0][4].name, "Q");
-    EXPECT_EQ(table.lastName, "Q");
+    EXPECT_EQ(table.skills[0][5].name, "P");
+    EXPECT_EQ(table.lastName, "P");
 }
 
 // Left alone, the title screen shows the tables and then a demo (a shipped
