@@ -47,10 +47,11 @@ void quitQuestionFrame() {
     drawAnswer(font, "Yes", yesX, game.menuChoice == AnswerYes, "-----");
     if (font.HitTest(input.clickX, input.clickY) == 1 || game.menuChoice == chosen(AnswerYes)) {
         // The game is kept for "Continue"; a write that fails has said so, and
-        // the player still gets the title menu that was asked for.
+        // the player still gets the title menu that was asked for, told there.
         if (gameRecordHooks.abandoned) gameRecordHooks.abandoned();
-        writeContinueFile();
+        const bool saved = writeContinueFile();
         titleMenuEntry();
+        if (!saved) showTitleNote(TitleNote::SaveNotWritten);
     }
 
     drawAnswer(font, "No", noX, game.menuChoice == AnswerNo, "---");

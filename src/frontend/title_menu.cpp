@@ -23,10 +23,8 @@ enum TitleAction {
     EXIT = chosen(ExitEntry),
 };
 
-// A saved game that cannot be read is named with its fault on the error
-// stream; the player sees this line over the menu for a few seconds.
-constexpr const char* UnreadableSaveNote = "The saved game cannot be read";
 constexpr int NoteSeconds = 4;
+const char* noteText = "";
 int noteFramesLeft = 0;
 
 void continueSavedGame() {
@@ -40,7 +38,7 @@ void continueSavedGame() {
     if (!loadContinueFile()) {
         if (gameRecordHooks.abandoned) gameRecordHooks.abandoned();
         game.menuChoice = ContinueEntry;
-        noteFramesLeft = NoteSeconds * game.fps;
+        showTitleNote(TitleNote::UnreadableSave);
         return;
     }
     startGameTransition();
@@ -72,7 +70,7 @@ void drawNote(int firstEntryY) {
     BitmapFont& font = game.fonts.text;
     font.variant = 1;
     font.y = static_cast<float>(firstEntryY - scaled(20));
-    font.DrawText(UnreadableSaveNote, 1, 0, 0);
+    font.DrawText(noteText, 1, 0, 0);
     font.variant = 0;
 }
 
@@ -89,6 +87,11 @@ void titleMenuEntry() {
     game.play.pauseWanted = false;
     game.menuChoice = NewGameEntry;
     noteFramesLeft = 0;
+}
+
+void showTitleNote(TitleNote note) {
+    noteText = note == TitleNote::UnreadableSave ? "The saved game cannot be read" : "The game could not be saved";
+    noteFramesLeft = NoteSeconds * game.fps;
 }
 
 void initIntroFrame() { titleMenuEntry(); }

@@ -1,6 +1,7 @@
 // The title menu: its entry with the crossfade, moving, confirming, clicking
 // and what each entry leads to.
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "frontend/starters.h"
@@ -317,4 +318,26 @@ TEST_F(TitleMenuTest, ContinueWithoutASavedGameShowsNothing) {
     EXPECT_EQ(game.state, "intro");
     EXPECT_EQ(game.menuChoice, 1);
     EXPECT_FALSE(noteShown());
+}
+
+TEST_F(TitleMenuTest, YesOnTheQuitQuestionThatCannotSaveSaysSoOnTheTitleMenu) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "a folder that takes the save" : "a save that cannot be written");
+        if (!writable) std::filesystem::create_directory(media.path() / "cont.tll.new");
+        game.state = "gra";
+        game.subState = "";
+        game.menuChoice = 0;
+        game.play.quitQuestionOpen = true;
+        testing::internal::CaptureStderr();
+        pushButtonDown(12);
+        frame(quitQuestionFrame);
+        pushButtonUp(12);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(errors.find("Couldn't save") == std::string::npos, writable);
+        ASSERT_EQ(game.state, "intro");
+        for (int i = 0; i <= game.fps; ++i) frame(introFrame);
+        ASSERT_EQ(game.subState, "intro");
+        frame(introFrame);
+        EXPECT_EQ(noteShown(), !writable);
+    }
 }
