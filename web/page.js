@@ -16,6 +16,7 @@ var grovetidePage = {
   height: 0,
   audio: null,       // { context, node, buffer, peaks }
   heldKeys: {},      // SDL key numbers the page has pressed and not yet released
+  keyOfPlace: {},    // the SDL key number each held key (by its place) was pressed as
   focused: true,     // what the game was last told of the keyboard's focus
   packed: null,      // names in /media that came with the page (never saved)
   restored: [],      // names in /media that came from the browser's storage
@@ -28,15 +29,24 @@ var grovetidePage = {
 // ---- the screen -----------------------------------------------------------
 
 // The largest whole factor of the game's pixels that fits the window, in the
-// screen's own pixels so that every game pixel is a crisp square.
+// screen's own pixels so that every game pixel is a crisp square. A window too
+// small for the game and the controls line shows the game alone, shrunk if
+// need be, so that all of it shows.
 function grovetideFit() {
   var page = grovetidePage;
   if (!page.width) return;
   var ratio = window.devicePixelRatio || 1;
-  var bar = document.fullscreenElement ? 0 : document.getElementById('bar').offsetHeight + 16;
-  var factor = Math.floor(Math.min(window.innerWidth * ratio / page.width,
-                                   (window.innerHeight - bar) * ratio / page.height));
-  factor = Math.max(1, factor);
+  var controls = document.getElementById('bar');
+  var fitBelow = function (bar) {
+    return Math.min(window.innerWidth * ratio / page.width, (window.innerHeight - bar) * ratio / page.height);
+  };
+  controls.style.display = '';
+  var fit = document.fullscreenElement ? fitBelow(0) : fitBelow(controls.offsetHeight + 16);
+  if (fit < 1 && !document.fullscreenElement) {
+    controls.style.display = 'none';
+    fit = fitBelow(0);
+  }
+  var factor = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.25);
   page.canvas.style.width = (page.width * factor / ratio) + 'px';
   page.canvas.style.height = (page.height * factor / ratio) + 'px';
 }
@@ -91,7 +101,8 @@ document.getElementById('fullscreen').addEventListener('click', function (event)
 
 // ---- the keyboard and the mouse ------------------------------------------
 
-// The keys the game knows, by their place on the keyboard, as SDL 1.2 numbers.
+// The keys the game knows, by their place on the keyboard, as SDL 1.2 numbers
+// (a US keyboard's places, for what grovetideTypedKey does not name).
 var grovetideKeys = {
   ArrowUp: 273, ArrowDown: 274, ArrowRight: 275, ArrowLeft: 276,
   Enter: 13, NumpadEnter: 271, Escape: 27, Space: 32, Backspace: 8, Tab: 9,
@@ -103,6 +114,16 @@ var grovetideKeys = {
   for (var d = 0; d < 10; d++) grovetideKeys['Digit' + d] = 48 + d;
 })();
 
+// Letters, digits and the volume keys by what they type on the player's own
+// keyboard, as the desktop game sees them: "a" on a French keyboard is "a",
+// wherever it sits. A key that types nothing of these goes by its place.
+function grovetideTypedKey(key) {
+  if (key.length !== 1) return undefined;
+  var c = key.toLowerCase();
+  if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return c.charCodeAt(0);
+  return { '-': 45, '+': 43, '=': 61 }[c];
+}
+
 function grovetideKey(event, down) {
   if (grovetidePage.ended || !runtimeInitialized) return;
   grovetideResumeSound();
@@ -112,13 +133,20 @@ function grovetideKey(event, down) {
     if (!event.repeat) grovetideToggleFullscreen();
     return;
   }
-  var sym = grovetideKeys[event.code];
+  // A key is let go as the key it was pressed as, whatever Shift did meanwhile.
+  var sym = down ? grovetideTypedKey(event.key) : grovetidePage.keyOfPlace[event.code];
+  if (sym === undefined) sym = grovetideKeys[event.code];
   if (sym === undefined || event.ctrlKey || event.metaKey) return;
   event.preventDefault();
   if (event.repeat) return;  // SDL repeats held keys itself, as the game asks
   if (down === !!grovetidePage.heldKeys[sym]) return;
-  if (down) grovetidePage.heldKeys[sym] = true;
-  else delete grovetidePage.heldKeys[sym];
+  if (down) {
+    grovetidePage.heldKeys[sym] = true;
+    grovetidePage.keyOfPlace[event.code] = sym;
+  } else {
+    delete grovetidePage.heldKeys[sym];
+    delete grovetidePage.keyOfPlace[event.code];
+  }
   _grovetide_key(down ? 1 : 0, sym, down && event.key.length === 1 ? event.key.charCodeAt(0) : 0);
 }
 window.addEventListener('keydown', function (event) { grovetideKey(event, true); });
@@ -133,6 +161,7 @@ function grovetideFocus(gained) {
   if (!gained) {
     for (var sym in grovetidePage.heldKeys) _grovetide_key(0, Number(sym), 0);
     grovetidePage.heldKeys = {};
+    grovetidePage.keyOfPlace = {};
   }
   _grovetide_focus(gained ? 1 : 0);
 }
@@ -408,7 +437,32 @@ Module['onExit'] = function (status) {
   grovetidePage.canvas.style.opacity = '0.25';
 };
 Module['onAbort'] = function (what) {
+  if (!runtimeInitialized) {
+    grovetideCannotLoad();
+    return;
+  }
   grovetidePage.ended = true;
   grovetidePage.status.textContent = 'The game stopped: ' + what;
   grovetidePage.status.style.display = 'block';
 };
+
+// ---- a page that cannot load ------------------------------------------------
+
+// The game's files (index.js, index.wasm, index.data) come from the server
+// beside this page; a page opened as a file, or served without them, says so
+// instead of loading for ever.
+function grovetideCannotLoad(why) {
+  if (grovetidePage.ended) return;
+  grovetidePage.ended = true;
+  grovetidePage.status.textContent = location.protocol === 'file:'
+    ? 'The game cannot start from a file: serve its folder (for example "python3 -m http.server" in it) and open the address that gives.'
+    : 'The game could not load' + (why ? ' (' + why + ')' : '') + ': index.wasm and index.data must be served beside this page. Reload to try again.';
+  grovetidePage.status.style.display = 'block';
+}
+if (location.protocol === 'file:') grovetideCannotLoad();
+window.addEventListener('error', function (event) {
+  if (!runtimeInitialized) grovetideCannotLoad(event.message);
+});
+window.addEventListener('unhandledrejection', function (event) {
+  if (!runtimeInitialized) grovetideCannotLoad(String(event.reason));
+});
