@@ -63,15 +63,26 @@ void actOnChoice() {
     }
 }
 
-// In the gap between the logo and the first entry.
+// In the gap between the logo and the first entry. The font is left as it
+// was found: whether a save could be written is the folder's doing, not the
+// game's, and a recorded session must play the same game either way.
 void drawNote(int firstEntryY) {
     if (noteFramesLeft <= 0) return;
     --noteFramesLeft;
     BitmapFont& font = game.fonts.text;
+    const float x = font.x, y = font.y;
+    const float box[4] = {font.boxX, font.boxY, font.boxWidth, font.boxHeight};
+    const int variant = font.variant;
     font.variant = 1;
     font.y = static_cast<float>(firstEntryY - scaled(20));
     font.DrawText(noteText, 1, 0, 0);
-    font.variant = 0;
+    font.x = x;
+    font.y = y;
+    font.boxX = box[0];
+    font.boxY = box[1];
+    font.boxWidth = box[2];
+    font.boxHeight = box[3];
+    font.variant = variant;
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
     if (const char* step = replaceFileSafely(path, text, reason)) {
         std::fprintf(stderr, "Couldn't save the game to %s (%s failed: %s); the previous save is kept\n",
                      path.c_str(), step, std::strerror(reason));
-        return false;
+        // To a replay's game the save succeeded, as it did when it was played.
+        return heldSave != nullptr;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "replay/recorded_event.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -98,7 +99,7 @@ const EventForm* forms() {
         {SDL_SYSWMEVENT, "syswm", 0, {}, {}},
         {SDL_USEREVENT, "user", 2,
          {FIELD("number", 0, SDL_NUMEVENTS - 1 - SDL_USEREVENT, type, Uint8),
-          FIELD("code", -(1L << 31), (1L << 31) - 1, user.code, int)},
+          FIELD("code", INT_MIN, INT_MAX, user.code, int)},
          {}},
         {0, nullptr, 0, {}, {}},
     };
