@@ -46,6 +46,8 @@ export HOME="$WORK/home-one"
 export XDG_DATA_HOME="$WORK/data-one"
 mkdir -p "$HOME"
 OWN="$XDG_DATA_HOME/grovetide/media"
+"$LAUNCHER" --help | grep -q -- "--scale" || fail "the launcher's --help printed no options"
+[ ! -e "$XDG_DATA_HOME/grovetide" ] || fail "--help made a folder for the player"
 start_x
 start_game "$LAUNCHER" --scale "$SCALE"
 settle
