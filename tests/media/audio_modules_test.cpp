@@ -188,6 +188,16 @@ TEST_P(MusicModule, OpenmptRendersItCleanly) {
     };
     const size_t loopPoint = wav.mono.size(), near = 22050 / 50;
     EXPECT_LE(largestStep(looped.mono, loopPoint - near, loopPoint + near), largestStep(wav.mono, 0, loopPoint));
+
+    // No dropout: the whole mix never falls silent for 50 ms (below -40 dBFS),
+    // which in a song that keeps moving sounds like a fault of the player.
+    const size_t window = 22050 / 20;
+    for (size_t from = 0; from + window <= wav.mono.size(); from += window / 2) {
+        double energy = 0.0;
+        for (size_t i = from; i < from + window; ++i) energy += double(wav.mono[i]) * wav.mono[i];
+        const double db = 10.0 * std::log10(energy / double(window) + 1e-12);
+        EXPECT_GT(db, -40.0) << "silent at " << double(from) / 22050.0 << " s";
+    }
 }
 
 // Harmony, read back from the notes: the chord channel's samples hold whole

@@ -39,7 +39,11 @@ void writeBass(mod::Pattern& pattern, const PartContext& context) {
         const int fifth = root + 7;
         const int third = root + (chord.minor ? 3 : 4);
         auto note = [&](int r, int midi) { putNote(pattern, base + r, ch, kBass, midi); };
-        auto rest = [&](int r) { putEffect(pattern, base + r, ch, mod::kSetVolume, 0); };
+        // A rest is a breath while the pad holds the harmony; over no pad it
+        // would leave the mix silent between the drums' hits, so the note rings on.
+        auto rest = [&](int r) {
+            if (context.section.pad != PadStyle::Rest) putEffect(pattern, base + r, ch, mod::kSetVolume, 0);
+        };
         switch (context.section.bass) {
             case BassStyle::Roots:
                 note(0, root);
