@@ -31,6 +31,7 @@ struct TablePage {
     int shownFrames = 0;
     std::string problem;  // why the last entry chosen cannot be watched
     RecordsTable table;
+    TableColumns columns;  // laid out when the table is loaded
     bool watchable[RecordsTable::EntriesPerSkill] = {};
 };
 TablePage page;
@@ -76,7 +77,7 @@ TableColumns tableColumns(BitmapFont& font, const RecordsTable& table) {
 
 }  // namespace
 
-TableColumns recordsTableColumns() { return tableColumns(game.fonts.popup, page.table); }
+TableColumns recordsTableColumns() { return page.columns; }
 
 int recordsTableRowY(int row) { return scaled(FirstRowY + RowStep * row); }
 
@@ -116,7 +117,7 @@ void drawTablePage() {
     BitmapFont& small = game.fonts.popup;
     small.Alpha(255);  // the play screen's score popups leave it faded
     small.variant = 0;
-    const TableColumns columns = tableColumns(small, page.table);
+    const TableColumns& columns = page.columns;
     std::string texts[TableColumnCount];
     for (int c = 0; c < TableColumnCount; ++c) texts[c] = ColumnHeadings[c];
     if (columns.dates == DateForm::None) texts[DateColumn].clear();
@@ -154,6 +155,7 @@ void drawTablePage() {
 
 void loadTable() {
     page.table = loadRecords();
+    page.columns = tableColumns(game.fonts.popup, page.table);
     const std::vector<RecordEntry>& entries = page.table.skills[page.skill];
     for (size_t i = 0; i < RecordsTable::EntriesPerSkill; ++i) {
         page.watchable[i] = false;
