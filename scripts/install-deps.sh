@@ -6,6 +6,8 @@
 # a desktop build never pulls them in.
 # With --deb it installs only what the Debian package's build and checks need
 # (scripts/package-deb.sh and scripts/test-deb.sh ask for them).
+# With --fresh-root it installs only what scripts/ci-fresh.sh needs to make a
+# fresh Debian root and clone the project into it: mmdebstrap and git.
 # With --web it installs only the browser build's tools: Debian's emscripten,
 # node and chromium, and the source lines (deb-src) that scripts/web-build.sh
 # fetches the libraries' sources through (scripts/web-build.sh, scripts/test-web.sh).
@@ -14,12 +16,14 @@ set -euo pipefail
 cross=0
 deb=0
 web=0
+fresh=0
 case "${1:-}" in
   "") ;;
   --cross) cross=1 ;;
   --deb) deb=1 ;;
   --web) web=1 ;;
-  *) echo "install-deps.sh: unknown option '$1' (only --cross, --deb or --web)" >&2; exit 2 ;;
+  --fresh-root) fresh=1 ;;
+  *) echo "install-deps.sh: unknown option '$1' (only --cross, --deb, --web or --fresh-root)" >&2; exit 2 ;;
 esac
 
 sudo=""
@@ -72,21 +76,28 @@ if [ "$deb" = 1 ]; then
   packages=("${deb_packages[@]}")
 fi
 
+if [ "$fresh" = 1 ]; then
+  packages=(mmdebstrap git)
+fi
+
 # The browser build: emscripten compiles the game and the libraries, whose
 # sources come from Debian (apt-get source, hence dpkg-dev and the deb-src
-# lines); chromium opens the page in the tests.
+# lines); cmake and make build them, autotools-dev gives SDL's configure a
+# config.sub that knows the wasm target; chromium opens the page in the tests.
+# A new machine has none of them: this list alone must be enough.
 web_packages=(
-  emscripten nodejs dpkg-dev chromium
+  emscripten nodejs dpkg-dev chromium cmake make autotools-dev python3
 )
 if [ "$web" = 1 ]; then
   packages=("${web_packages[@]}")
   # apt-get source needs source lines: the same mirrors and suites as the binary ones.
   if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources'; then
     echo "Adding deb-src lines: /etc/apt/sources.list.d/grovetide-deb-src.sources"
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -e "$f" ] || continue
-      sed -n 's/^Types: *deb$/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' "$f"
-    done | $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.sources >/dev/null
+    # shellcheck source=lib/apt-sources.sh
+    source "$(dirname "$0")/lib/apt-sources.sh"
+    deb822_sources /etc/apt/sources.list.d/*.sources |
+      sed -n 's/^Types: *deb$/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' |
+      $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.sources >/dev/null
     if grep -qs '^deb ' /etc/apt/sources.list; then
       sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
         | $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.list >/dev/null
@@ -109,6 +120,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # sdl12-compat is unpacked beside the project, never installed over the classic library.
-if [ "$cross" = 0 ] && [ "$deb" = 0 ] && [ "$web" = 0 ]; then
+if [ "$cross" = 0 ] && [ "$deb" = 0 ] && [ "$web" = 0 ] && [ "$fresh" = 0 ]; then
   "$(dirname "$0")/sdl12-compat.sh" >/dev/null
 fi

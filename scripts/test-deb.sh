@@ -45,11 +45,10 @@ mkdir -p "$WORK" "$SHOTS"
 
 # ---- a clean Debian 12 root with the packages ---------------------------
 ROOT="$WORK/root"
-sources="$WORK/sources"
-cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-  2>/dev/null > "$sources" || true
+source "$root_dir/scripts/lib/apt-sources.sh"
+mapfile -t sources < <(apt_source_files)
 log "making a bare Debian 12 root in $ROOT"
-mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists --format=directory bookworm "$ROOT" - < "$sources" ||
+mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists --format=directory bookworm "$ROOT" "${sources[@]}" ||
   fail "mmdebstrap could not make the root"
 mkdir -p "$ROOT/tmp/debs"
 cp "${debs[@]}" "$ROOT/tmp/debs/"

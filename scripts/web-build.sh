@@ -10,6 +10,8 @@
 # Afterwards `python3 -m http.server` in build-web/ serves the game.
 # Needs scripts/install-deps.sh --web. JOBS=N sets the parallel jobs (2).
 set -euo pipefail
+# A failure inside $(...) stops the script too (fetch runs in one).
+shopt -s inherit_errexit
 top="$(cd "$(dirname "$0")/.." && pwd)"
 me="web-build.sh"
 deps="$top/.deps/web"
@@ -44,8 +46,16 @@ fetch() { # package: its unpacked source folder in $sources/package
       exit 1
     }
   fi
-  # apt has checked the files against Debian's signed index.
-  dpkg-source -q --no-check -x "$(ls "$sources/$package"_*.dsc | tail -n 1)" "$dir.tmp" >/dev/null 2>&1
+  # apt has checked the files against Debian's signed index. Unpacked beside
+  # its place and moved in only when whole: an interrupted run leaves no half
+  # tree that a later run would take for the source.
+  rm -rf "$dir.tmp"
+  if ! dpkg-source -q --no-check -x "$(ls "$sources/$package"_*.dsc | tail -n 1)" "$dir.tmp" >"$sources/$package.unpack.log" 2>&1; then
+    echo "$me: dpkg-source could not unpack Debian's $package source:" >&2
+    tail -n 20 "$sources/$package.unpack.log" >&2
+    rm -rf "$dir.tmp"
+    exit 1
+  fi
   mv "$dir.tmp" "$dir"
   echo "$dir"
 }
@@ -73,7 +83,8 @@ fi
 
 if [ ! -e "$prefix/lib/libpng16.a" ]; then
   step "libpng"; built_any=1
-  cmake_build libpng "$(fetch libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+  src="$(fetch libpng1.6)"
+  cmake_build libpng "$src" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" -DPNG_HARDWARE_OPTIMIZATIONS=OFF
 fi
 
@@ -81,7 +92,8 @@ if [ ! -e "$prefix/lib/libjpeg.a" ]; then
   step "libjpeg-turbo"; built_any=1
   # No SIMD for wasm; its word-size check cannot run a test program, so the
   # size of size_t is given.
-  cmake_build libjpeg-turbo "$(fetch libjpeg-turbo)" -DWITH_SIMD=0 -DENABLE_SHARED=0 -DWITH_TURBOJPEG=0 \
+  src="$(fetch libjpeg-turbo)"
+  cmake_build libjpeg-turbo "$src" -DWITH_SIMD=0 -DENABLE_SHARED=0 -DWITH_TURBOJPEG=0 \
     -DSIZE_T=4 -DCMAKE_INSTALL_LIBDIR="$prefix/lib"
 fi
 
@@ -90,14 +102,20 @@ if [ ! -e "$prefix/lib/libmikmod.a" ]; then
   # Only the library: SDL_mixer plays it through its own "no sound" driver.
   # Its "shared" target is an archive under emscripten, named libmikmod.a like
   # the static one: building both races on that file, so only one is made.
-  cmake_build libmikmod "$(fetch libmikmod)" -DENABLE_SHARED=0 -DENABLE_STATIC=0 -DENABLE_DOC=0 \
+  src="$(fetch libmikmod)"
+  cmake_build libmikmod "$src" -DENABLE_SHARED=0 -DENABLE_STATIC=0 -DENABLE_DOC=0 \
     -DENABLE_THREADS=0 -DENABLE_ALSA=0 -DENABLE_PULSE=0 -DENABLE_OSS=0 -DENABLE_ESD=0 -DENABLE_NAS=0 \
     -DENABLE_AF=0 -DENABLE_SDL=0 -DENABLE_OPENAL=0 -DENABLE_DL=0 -DENABLE_SIMD=0 -DENABLE_RAW=0 \
     -DENABLE_WAV=0 -DENABLE_AIFF=0 -DENABLE_PIPE=0 -DENABLE_STDOUT=0 -DCMAKE_INSTALL_LIBDIR=lib
 fi
 
-if [ ! -e "$prefix/lib/libSDL.a" ]; then
+# SDL is built again when the game's Web Audio driver changes: the stamp holds
+# the driver's checksum.
+sdl_stamp="$prefix/lib/libSDL.webaudio-sum"
+webaudio_sum="$(sha256sum < "$top/web/sdl_webaudio.c")"
+if [ ! -e "$prefix/lib/libSDL.a" ] || [ "$(cat "$sdl_stamp" 2>/dev/null)" != "$webaudio_sum" ]; then
   step "SDL 1.2"; built_any=1
+  rm -f "$prefix/lib/libSDL.a" "$sdl_stamp"
   src="$(fetch libsdl1.2)"; log="$deps/build/sdl.log"; mkdir -p "$deps/build"; : >"$log"
   # The browser's sound: SDL's audio driver list gets the Web Audio one in the
   # dummy driver's place (the page feeds it, see web/sdl_webaudio.c).
@@ -119,6 +137,7 @@ if [ ! -e "$prefix/lib/libSDL.a" ]; then
     sed -i 's|src/joystick/linux/|src/joystick/dummy/|g' Makefile build-deps &&
     sed -i 's|^#define SDL_JOYSTICK_LINUX 1|#define SDL_JOYSTICK_DUMMY 1|' include/SDL_config.h &&
     quiet "$log" emmake make -j"$jobs" && quiet "$log" emmake make install)
+  echo "$webaudio_sum" > "$sdl_stamp"
 fi
 
 if [ ! -e "$prefix/lib/libSDL_mixer.a" ]; then

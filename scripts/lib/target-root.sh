@@ -1,6 +1,9 @@
 # Sourced by the handheld scripts: names of the two ARM targets and a maker of
 # Debian target roots. Not a program of its own.
 
+# shellcheck source=apt-sources.sh
+source "$(dirname "${BASH_SOURCE[0]}")/apt-sources.sh"
+
 # Reads the target name (aarch64 or armhf) into the variables every handheld
 # script uses; exits with a message for anything else.
 handheld_target() {
@@ -32,14 +35,12 @@ make_target_root() {
   if [ -f "$dir/.grovetide-root" ] && [ "$(cat "$dir/.grovetide-root")" = "$wanted" ]; then
     return 0
   fi
-  local sources
-  sources="$(mktemp)"
-  # The machine's sources, one-line and deb822 files alike, fed on stdin.
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-    2>/dev/null > "$sources" || true
-  if [ ! -s "$sources" ]; then
+  # The machine's sources, one-line and deb822 files alike, each given to
+  # mmdebstrap as a mirror of its own (never run together into one stream).
+  local sources=()
+  mapfile -t sources < <(apt_source_files)
+  if [ ${#sources[@]} -eq 0 ]; then
     echo "$(basename "$0"): no apt sources found in /etc/apt" >&2
-    rm -f "$sources"
     exit 1
   fi
   local suite
@@ -50,12 +51,10 @@ make_target_root() {
   include="$(IFS=,; echo "$*")"
   echo "Unpacking the $arch target root into $dir: $*" >&2
   if ! mmdebstrap --quiet --variant=extract --architectures="$arch" --include="$include" \
-      --skip=cleanup/apt/lists "${keep[@]}" --format=directory "$suite" "$dir" - < "$sources"; then
-    rm -f "$sources"
+      --skip=cleanup/apt/lists "${keep[@]}" --format=directory "$suite" "$dir" "${sources[@]}"; then
     echo "$(basename "$0"): mmdebstrap could not make the $arch root in $dir" >&2
     exit 1
   fi
-  rm -f "$sources"
   local link target rel
   while IFS= read -r -d '' link; do
     target="$(readlink "$link")"
