@@ -232,6 +232,18 @@ async function main() {
   // ---- a new game --------------------------------------------------------
   const startup = await open();
   console.log(`page_check: start-up ${startup} ms (page opened to the first frame on the canvas)`);
+  // The licences the page links are served beside it: the game's and the fonts'.
+  const licences = JSON.parse(await tools.evaluate(`(async () => JSON.stringify(await Promise.all(
+    [...document.querySelectorAll('#bar a')].map(async (a) => {
+      const reply = await fetch(a.href);
+      return [a.getAttribute('href'), reply.status, await reply.text()];
+    }))))()`));
+  for (const [want, text] of [['LICENSE.txt', 'Permission is hereby granted'], ['OFL-1.1.txt', 'SIL OPEN FONT LICENSE']]) {
+    const found = licences.find(([href]) => href === want);
+    if (!found || found[1] !== 200 || !found[2].includes(text))
+      fail(`the page does not link ${want} served beside it (${found ? `status ${found[1]}` : 'no link'})`);
+  }
+  console.log(`page_check: the page links ${licences.map(([href]) => href).join(' and ')}`);
   await shot('sound-question');
   await press('Return');                  // "Enable Sound?" "Yes"
   const sound = await tools.evaluate(`grovetidePage.audio ? grovetidePage.audio.context.state : 'none'`);
