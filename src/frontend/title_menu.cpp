@@ -88,9 +88,9 @@ void drawNote(int firstEntryY) {
 }  // namespace
 
 void titleMenuEntry() {
-    StopMusic();
-    game.music.Load(game.mediaDir, "fruits3.mod");
-    game.music.Play();
+    // Back from How to play, the credits or a records table the title song
+    // plays on; after a game it starts again.
+    game.music.PlaySong(game.mediaDir, "fruits3.mod");
     game.state = "intro";
     startScreenTransition(game.fader, 1, game.fps, drawTitlePicture);
     game.subState = "przejscie obrazek";

@@ -48,12 +48,17 @@ void SoundEffect::Play(int channel, int loops) {
 
 void SoundEffect::Halt(int channel) { Mix_HaltChannel(channel); }
 
-MusicTrack::MusicTrack(MusicTrack&& other) noexcept : music(std::exchange(other.music, nullptr)) {}
+MusicTrack::MusicTrack(MusicTrack&& other) noexcept
+    : music(std::exchange(other.music, nullptr)),
+      startsFromTop(other.startsFromTop),
+      loadedPath(std::move(other.loadedPath)) {}
 
 MusicTrack& MusicTrack::operator=(MusicTrack&& other) noexcept {
     if (this != &other) {
         if (music) Mix_FreeMusic(music);
         music = std::exchange(other.music, nullptr);
+        startsFromTop = other.startsFromTop;
+        loadedPath = std::move(other.loadedPath);
     }
     return *this;
 }
@@ -70,15 +75,23 @@ void MusicTrack::Load(const char* mediaDir, const char* fileName) {
         music = nullptr;
     }
     if (fits) music = Mix_LoadMUS(path);
+    loadedPath = music ? path : "";
     if (!music) std::fprintf(stderr, "Couldn't load %s: %s\n", fileName, SDL_GetError());
 }
 
 void MusicTrack::Play() {
     // As for effects: the module never plays a buffer at the old volume.
     SDL_LockAudio();
-    if (music) Mix_PlayMusic(music, -1);
+    if (music && Mix_PlayMusic(music, -1) == 0) ++startsFromTop;
     Mix_VolumeMusic(platformState().musicVolume);
     SDL_UnlockAudio();
+}
+
+void MusicTrack::PlaySong(const char* mediaDir, const char* fileName) {
+    char path[256];
+    if (music && Mix_PlayingMusic() && buildMediaPath(path, mediaDir, fileName) && loadedPath == path) return;
+    Load(mediaDir, fileName);
+    Play();
 }
 
 void StopMusic() { Mix_HaltMusic(); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <string>
+
 // One WAV effect.
 class SoundEffect {
 public:
@@ -30,6 +32,16 @@ public:
 
     void Load(const char* mediaDir, const char* fileName);
     void Play();
+    // Plays the song from its first bar, unless it is the one already
+    // playing: then it goes on where it is (the title song from one title
+    // page to the next).
+    void PlaySong(const char* mediaDir, const char* fileName);
+
+    // How many times a song started from its first bar.
+    int startsFromTop = 0;
+
+private:
+    std::string loadedPath;  // media folder and file of music, "" when none
 };
 
 void StopMusic();

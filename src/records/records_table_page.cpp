@@ -171,8 +171,7 @@ void loadTable() {
 
 // After watching: the table again, to the title music.
 void backToTable() {
-    game.music.Load(game.mediaDir, "fruits3.mod");
-    game.music.Play();
+    game.music.PlaySong(game.mediaDir, "fruits3.mod");
     startRecordsTable(page.skill, page.marked, page.titleAsLeft);
 }
 

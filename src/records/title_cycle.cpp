@@ -70,8 +70,7 @@ void backToTitle() {
 }
 
 void afterDemo() {
-    game.music.Load(game.mediaDir, "fruits3.mod");
-    game.music.Play();
+    game.music.PlaySong(game.mediaDir, "fruits3.mod");
     backToTitle();
 }
 

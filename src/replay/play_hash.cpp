@@ -42,8 +42,8 @@ HASHED_RECORD(fade, 56, 56);
 HASHED_RECORD(InputState, 1056, 1056);
 HASHED_RECORD(sprite, 40, 36);
 HASHED_RECORD(BitmapFont, 4408, 4404);
-HASHED_RECORD(PlatformState, 50664, 46536);
-HASHED_RECORD(GameContext, 80520, 75664);
+HASHED_RECORD(PlatformState, 50704, 46564);
+HASHED_RECORD(GameContext, 80560, 75692);
 #undef HASHED_RECORD
 
 constexpr uint64_t Multiplier = 0x9e3779b97f4a7c15ull;

@@ -1,6 +1,7 @@
 // A new player's first visit, through the real start-up and the main loop's
 // dispatch: the sound question, the title menu, the rules and back, the
-// credits with and without keys, a new game down to its start, and Exit.
+// credits with and without keys (the title song playing on), a new game down
+// to its start, and Exit.
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -132,6 +133,7 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     game.state = "init_intro";
     EXPECT_EQ(runUntil(inTitleMenu), game.fps + 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
+    const int titleSongStarts = game.music.startsFromTop;
     snapshot("title");
 
     // How to play, and back.
@@ -180,6 +182,9 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     EXPECT_EQ(game.state, "init_intro");
     EXPECT_EQ(frames, 3 * 26 + 3 - 2);
     EXPECT_EQ(runUntil(inTitleMenu), game.fps + 1);
+    // The title song played on through the rules and the credits.
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(game.music.startsFromTop, titleSongStarts);
 
     // A new game: medium, level 1.
     pushKeyDown(SDLK_RETURN);
@@ -221,6 +226,8 @@ TEST_F(TourTest, ANewPlayersFirstVisit) {
     EXPECT_EQ(game.state, "intro");
     EXPECT_FALSE(game.play.quitQuestionOpen);
     EXPECT_EQ(runUntil(inTitleMenu), game.fps + 1);
+    // After the level's song the title's starts again from its first bar.
+    EXPECT_EQ(game.music.startsFromTop, titleSongStarts + 2);
 
     // "Continue" takes the player back into that level.
     game.play.levelIndex = 33;
