@@ -13,8 +13,12 @@
 # architecture, which then reaches the built-in pad through SDL2.
 #
 # Either way the game runs inside the media set for the screen (the one made
-# for it, else the largest that fits), so its continue file stays in the
-# port folder, where a newer version copied over it never overwrites it.
+# for it, else the largest that fits), and keeps the player's own files (the
+# continue file, the records and their recordings) in grovetide/saves/, one
+# folder for every screen size, so that a card moved to another device, or
+# another screen, finds them; a newer version copied over the port folder
+# never overwrites them. Files an older version kept beside a media set move
+# there at the first start (no links: the card is often FAT).
 #
 # Standalone, the caller may set GROVETIDE_SCREEN=WxH (the screen size, when
 # the guess is wrong); SDL_VIDEODRIVER, SDL_AUDIODRIVER and
@@ -72,6 +76,36 @@ choose_set() {
     echo "$best"
 }
 
+# Moves the player's files of the older versions, kept in each set's media/,
+# into the saves folder: the continue file when the saves folder has none, and
+# a set's records with their recordings together when it has no records yet
+# (the set the screen uses first). What cannot move stays where it is, said.
+gather_saves() {
+    saves="$GAMEDIR/saves"
+    mkdir -p "$saves" || return 1
+    for media in "$GAMEDIR/$1/media" "$GAMEDIR"/*x*/media; do
+        [ -d "$media" ] || continue
+        if [ -f "$media/cont.tll" ]; then
+            if [ ! -e "$saves/cont.tll" ]; then
+                mv "$media/cont.tll" "$saves/" && echo "Grovetide: moved the saved game from ${media#"$GAMEDIR"/} to saves/"
+            else
+                echo "Grovetide: kept ${media#"$GAMEDIR"/}/cont.tll where it is: saves/ has a saved game already"
+            fi
+        fi
+        if [ -f "$media/records.tll" ]; then
+            if [ ! -e "$saves/records.tll" ]; then
+                for file in "$media"/record-*.rec; do
+                    [ -f "$file" ] && mv "$file" "$saves/"
+                done
+                mv "$media/records.tll" "$saves/" && echo "Grovetide: moved the records from ${media#"$GAMEDIR"/} to saves/"
+            else
+                echo "Grovetide: kept ${media#"$GAMEDIR"/}/records.tll where it is: saves/ has records already"
+            fi
+        fi
+    done
+    return 0
+}
+
 usable_size() {
     case "$1" in
         [0-9]*x[0-9]*) echo "$1" ;;
@@ -97,6 +131,7 @@ if [ -n "$controlfolder" ]; then
     export SDL_GAMECONTROLLERCONFIG="$sdl_controllerconfig"
     set=$(choose_set "$(usable_size "${DISPLAY_WIDTH}x${DISPLAY_HEIGHT}")")
     echo "Grovetide: ${DISPLAY_WIDTH}x${DISPLAY_HEIGHT} screen, $DEVICE_ARCH, media set $set"
+    gather_saves "$set" || exit 1
 
     # Without gptokeyb (an older PortMaster) the buttons still reach the game
     # as a gamepad, only without the exit hotkey.
@@ -106,11 +141,11 @@ if [ -n "$controlfolder" ]; then
         echo "Grovetide: PortMaster gave no gptokeyb; the exit hotkey will not end the game"
     fi
     pm_platform_helper "$GAMEDIR/grovetide.${DEVICE_ARCH}"
-    # The game reads media/ in its working folder and writes its continue
-    # file there. The whole screen is the game's: SDL scales the set to it.
+    # The game reads media/ in its working folder, and the player's files in
+    # saves/. The whole screen is the game's: SDL scales the set to it.
     cd "$GAMEDIR/$set" || exit 1
     # gptokeyb sends the buttons as the letter keys the game knows them by.
-    "$GAMEDIR/grovetide.${DEVICE_ARCH}" --fullscreen --button-keys "$@"
+    "$GAMEDIR/grovetide.${DEVICE_ARCH}" --fullscreen --button-keys --saves "$GAMEDIR/saves" "$@"
     status=$?
     pm_finish
     exit $status
@@ -127,7 +162,8 @@ else
         exit 1
     fi
     set=$(choose_set "$(usable_size "$(display_size)")")
+    gather_saves "$set" || exit 1
     export LD_LIBRARY_PATH="$GAMEDIR/libs.$DEVICE_ARCH${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
     cd "$GAMEDIR/$set" || exit 1
-    exec "$game" --fullscreen "$@"
+    exec "$game" --fullscreen --saves "$GAMEDIR/saves" "$@"
 fi

@@ -44,7 +44,8 @@ bool readSeed(const char* text, unsigned& seed) {
 const char* commandLineUsage() {
     static const std::string usage = "usage: grovetide [--scale 1|2|3] [--fullscreen] [--record FILE] [--level 1-" +
                                      std::to_string(PlayableLevels) +
-                                     " [--skill easy|medium|hard]] [--seed N] [--button-keys] | --replay FILE [--fast] | --check-records | --help";
+                                     " [--skill easy|medium|hard]] [--seed N] [--button-keys] [--saves DIR] | --replay FILE [--fast] |"
+                                     " --check-records [--saves DIR] | --help";
     return usage.c_str();
 }
 
@@ -85,6 +86,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.checkRecords = true;
         } else if (std::strcmp(arg, "--button-keys") == 0) {
             out.buttonKeys = true;
+        } else if (std::strcmp(arg, "--saves") == 0) {
+            if (!hasValue || argv[i + 1][0] == '\0') {
+                error = "--saves takes a folder";
+                return false;
+            }
+            out.savesDir = argv[++i];
         } else if (std::strcmp(arg, "--level") == 0) {
             if (!hasValue || !readLevel(argv[i + 1], out.startLevel)) {
                 error = "--level takes a level from 1 to " + std::to_string(PlayableLevels);
@@ -122,8 +129,9 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         error = "a recording names its own level, skill and seed";
         return false;
     }
-    if (out.checkRecords && (argc != 2 && !(argc == 4 && out.scale != 0))) {
-        error = "--check-records goes alone (or with --scale)";
+    const int checkRecordsArgs = 2 + (out.scale != 0 ? 2 : 0) + (out.savesDir.empty() ? 0 : 2);
+    if (out.checkRecords && argc != checkRecordsArgs) {
+        error = "--check-records goes alone (or with --scale and --saves)";
         return false;
     }
     if (out.fast && out.replayPath.empty()) {

@@ -15,6 +15,7 @@ struct CommandLine {
     bool seedGiven = false;
     bool checkRecords = false;  // --check-records: replay every entry of the records headless
     bool buttonKeys = false;    // --button-keys: a z s x q w are the handheld's buttons
+    std::string savesDir;       // --saves DIR: the player's own files there, not in the media folder
     bool help = false;        // --help: print the options and end
 };
 

@@ -34,11 +34,6 @@ bool holdsConfig(const std::string& dir) {
     return std::filesystem::is_regular_file(dir + "config.tll", ignored);
 }
 
-bool isFolder(const std::string& dir) {
-    std::error_code ignored;
-    return std::filesystem::is_directory(dir, ignored);
-}
-
 // "media/" in the folder of the program's own file, whatever the working
 // folder and however the program was named; empty where that is unknown.
 std::string mediaDirBesideProgram() {
@@ -96,6 +91,17 @@ bool useTopMediaDir(const std::string& dir) {
     }
     // The continue file stays here whichever media set is played.
     game.saveDirString = dir;
+    return true;
+}
+
+bool isFolder(const std::string& dir) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(dir, ignored);
+}
+
+bool keepPlayerFilesIn(const std::string& dir) {
+    if (!isFolder(dir)) return false;
+    game.saveDirString = dir.back() == '/' ? dir : dir + '/';
     return true;
 }
 

@@ -16,6 +16,14 @@ bool locateMediaDir(const char* programPath, std::string& dir, std::string& prob
 // false (with a message on stderr, all left empty) when dir does not fit the
 // 255-character buffer form.
 bool useTopMediaDir(const std::string& dir);
+// Whether dir names a folder (following links).
+bool isFolder(const std::string& dir);
+// Keeps the player's own files (the continue file, the records and their
+// recordings) in dir from now on instead of the top media folder, as a
+// launcher asks with --saves (the handheld port keeps one such folder for
+// all its screen sizes). False, leaving the top media folder in use, when
+// dir is not a folder.
+bool keepPlayerFilesIn(const std::string& dir);
 // Loads from dir from now on (the continue file stays where it is). False,
 // with a message, when dir does not fit the 255-character buffer form.
 bool useMediaSetDir(const std::string& dir);

@@ -52,6 +52,7 @@ bool initPlatform(const char* programPath) {
         return false;
     }
     if (!useTopMediaDir(mediaDir)) return false;
+    if (!commandLine.savesDir.empty()) keepPlayerFilesIn(commandLine.savesDir);
     if (!chooseMediaSet(commandLine.scale, commandLine.fullscreen, problem)) {
         std::fprintf(stderr, "No media for scale %d: %s\n", commandLine.scale, problem.c_str());
         return false;
@@ -116,6 +117,11 @@ int runProgram(int argc, char** argv) {
     if (commandLine.help) {
         std::fputs(commandLineHelp(), stdout);
         return 0;
+    }
+    if (!commandLine.savesDir.empty() && !isFolder(commandLine.savesDir)) {
+        std::fprintf(stderr, "grovetide: --saves %s: no such folder\n%s\n", commandLine.savesDir.c_str(),
+                     commandLineUsage());
+        return 2;
     }
     if (!openSession(sessionOptionsOf(commandLine))) return 2;
     if (commandLine.checkRecords) runHeadless();

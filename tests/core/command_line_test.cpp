@@ -35,6 +35,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.startSkill, 2);
     EXPECT_TRUE(line.seedGiven);
     EXPECT_EQ(line.seed, 4294967295u);
+    ASSERT_TRUE(parse({"--saves", "/ports/grovetide/saves", "--button-keys"}, line, error)) << error;
+    EXPECT_EQ(line.savesDir, "/ports/grovetide/saves");
+    ASSERT_TRUE(parse({"--check-records", "--saves", "saves", "--scale", "2"}, line, error)) << error;
     ASSERT_TRUE(parse({"--level", "60"}, line, error)) << error;
     EXPECT_EQ(line.startSkill, 0) << "easy unless told";
     ASSERT_TRUE(parse({}, line, error));
@@ -47,7 +50,8 @@ TEST(CommandLine, RefusesUnusableArgumentsWithAReason) {
         {"--bogus"},          {"extra"},           {"--record", "a", "--replay", "b"},
         {"--level", "0"},     {"--level", "61"},   {"--skill", "hard"},        {"--level", "3", "--skill", "x"},
         {"--seed", "-1"},     {"--seed", "4294967296"},                        {"--replay", "a", "--level", "2"},
-        {"--replay", "a", "--seed", "2"},
+        {"--replay", "a", "--seed", "2"},                                      {"--saves"},
+        {"--saves", ""},      {"--check-records", "--fullscreen"},
     };
     for (const auto& args : bad) {
         CommandLine line;

@@ -7,8 +7,8 @@
 #   the sound question, the title menu, the skill menu, the start-level menu
 #   and play are photographed; after two seconds of walking the exit hotkey
 #   (SIGTERM from the stand-in gptokeyb) must end the game within its three
-#   seconds, with status 0 and the game saved inside the port folder, in the
-#   set chosen for the screen; PortMaster's get_controls, pm_platform_helper
+#   seconds, with status 0 and the game saved inside the port folder, in
+#   grovetide/saves/ (one folder for every screen size); PortMaster's get_controls, pm_platform_helper
 #   (for the game) and pm_finish must have been called.
 #
 # Run by scripts/test-handheld-package.sh, which provides the ARM emulation
@@ -35,7 +35,7 @@ control="$XDG_DATA_HOME/PortMaster"
 width=${GROVETIDE_SCREEN%x*}
 height=${GROVETIDE_SCREEN#*x}
 write_control_folder "$control" "$roms" "$GROVETIDE_ARCH" "$width" "$height"
-CONT="$gamedir/$GROVETIDE_SET/media/cont.tll"
+CONT="$gamedir/saves/cont.tll"
 
 # Presses the exit hotkey; the game must end with status 0 after SIGTERM alone.
 exit_hotkey() {
@@ -46,7 +46,8 @@ exit_hotkey() {
     log "the exit hotkey ended the game on SIGTERM"
 }
 
-# The save must lie in the chosen set's folder and nowhere else.
+# The save must lie in the port's saves folder, which every screen shares, and
+# nowhere else.
 check_save() {
     check_continue_file "$CONT"
     local others

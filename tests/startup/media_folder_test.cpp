@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "program_folder.h"
 
@@ -49,17 +50,22 @@ std::string keptSummary(const std::string& run) {
     return "";
 }
 
-// `program --record name --level 1` started in folder and ended by SIGTERM
-// once its recording shows a second of play, as a player closing the window
-// ends it; the program's exit status, or -1.
-int recordASecond(const fs::path& folder, const fs::path& program, const std::string& name) {
+// `program --record name --level 1` (and the arguments more) started in
+// folder and ended by SIGTERM once its recording shows a second of play, as a
+// player closing the window ends it; the program's exit status, or -1.
+int recordASecond(const fs::path& folder, const fs::path& program, const std::string& name,
+                  std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {program.string(), "--record", name, "--level", "1", "--seed", "7"};
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     const fs::path part = folder / (name + ".part");
     const pid_t child = fork();
     if (child == 0) {
         const int errors = open((folder / "game.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (errors < 0 || dup2(errors, 2) < 0 || chdir(folder.c_str()) != 0) _exit(126);
-        execl(program.c_str(), program.c_str(), "--record", name.c_str(), "--level", "1", "--seed", "7",
-              static_cast<char*>(nullptr));
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     if (child < 0) return -1;
@@ -97,6 +103,24 @@ TEST(MediaFolder, TheReadmesCommandsWorkFromAFolderWithoutMedia) {
     const Outcome replay = runGame(elsewhere.path(), "--replay run.rec --fast", game.program());
     EXPECT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(replay.out.rfind("frames ", 0), 0u) << replay.out;
+}
+
+// A launcher's --saves folder (the handheld port's one folder for every
+// screen size) holds the player's files: the game closed during play is
+// saved there and nowhere in the media. A folder that is not there is the
+// command line's fault.
+TEST(MediaFolder, TheSavesFolderHoldsThePlayersFiles) {
+    const ProgramWithMedia game;
+    const TempDir saves;
+    EXPECT_EQ(recordASecond(game.folder().path(), game.program(), "run.rec", {"--saves", saves.dir()}), 0)
+        << readWholeFile(game.folder().path() / "game.err");
+    EXPECT_TRUE(fs::exists(saves.path() / "cont.tll"));
+    EXPECT_FALSE(fs::exists(game.folder().media() / "cont.tll"));
+
+    const Outcome missing = runGame(game.folder().path(), "--saves nowhere --level 1", game.program());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("grovetide: --saves nowhere: no such folder"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("usage: grovetide"), std::string::npos) << missing.err;
 }
 
 TEST(MediaFolder, WithNoneAnywhereTheProgramSaysSoOnceAndEndsAsWithoutItsArchive) {

@@ -356,6 +356,28 @@ async function main() {
   await padStick(0, 1, 1000);             // the stick down
   await sleep(500);
   at = await checkWalked(at, 'the stick held down', (dx, dy) => dy >= 16 && Math.abs(dx) < 4);
+  // A finger above the centre of the maze walks up (back the way the stick
+  // came) as a held mouse button does, sliding keeps it down, and a touch the
+  // browser cancels lets go: the player stops.
+  await tools.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  async function touch(type, x, y) {
+    const box = await tools.evaluate(`(() => { const r = document.getElementById('screen')
+      .getBoundingClientRect(); return [r.left, r.top, r.width / 320, r.height / 240]; })()`);
+    const touchPoints = type === 'touchCancel' || type === 'touchEnd' ? [] :
+      [{ x: box[0] + (x + 0.5) * box[2], y: box[1] + (y + 0.5) * box[3], id: 1 }];
+    await tools.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+  await touch('touchStart', 120, 20);
+  await sleep(600);
+  await touch('touchMove', 126, 30);
+  await sleep(600);
+  at = await checkWalked(at, 'a finger held above the centre, sliding', (dx, dy) => dy <= -16 && Math.abs(dx) < 4);
+  await touch('touchCancel');
+  await sleep(400);
+  const stopped = await playerAt();
+  await sleep(800);
+  await checkWalked(stopped, 'standing after the touch was cancelled', (dx, dy) => dx === 0 && dy === 0);
+  await tools.send('Emulation.setTouchEmulationEnabled', { enabled: false });
   await shot('pad-play');
   await padPress('B');                    // the quit question
   await shot('pad-quit-question');
