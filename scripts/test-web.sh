@@ -9,7 +9,7 @@
 # of tests/replays/summaries.txt: the browser's game is the desktop's.
 # The page is then served and opened in headless Chromium, which answers the
 # sound question, starts a game and checks that the canvas shows the maze,
-# then plays once more with a scripted standard gamepad (screenshots in
+# then plays once more with a scripted standard gamepad and a finger (screenshots in
 # build-web/screenshots/). JOBS=N runs N replays at a time (2).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"

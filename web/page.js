@@ -197,14 +197,44 @@ grovetidePage.canvas.addEventListener('mousemove', function (event) {
   _grovetide_mouse_motion(point[0], point[1]);
 });
 grovetidePage.canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
-// A finger is the left button.
-function grovetideTouch(event, down) {
-  var touch = event.changedTouches[0];
+// A finger is the left button, as a held mouse button is: the first finger
+// down presses it, sliding moves the pointer with it, lifting the finger or a
+// touch the browser cancels (a system gesture, say) lets it go. Other fingers
+// meanwhile are ignored.
+var grovetideFinger = null;
+function grovetideOurTouch(event) {
+  for (var i = 0; i < event.changedTouches.length; i++) {
+    if (event.changedTouches[i].identifier === grovetideFinger) return event.changedTouches[i];
+  }
+  return null;
+}
+function grovetideTouchAsButton(event, touch, down) {
   grovetideButton({ clientX: touch.clientX, clientY: touch.clientY, button: 0,
                     preventDefault: function () { event.preventDefault(); } }, down);
 }
-grovetidePage.canvas.addEventListener('touchstart', function (event) { grovetideTouch(event, true); });
-grovetidePage.canvas.addEventListener('touchend', function (event) { grovetideTouch(event, false); });
+grovetidePage.canvas.addEventListener('touchstart', function (event) {
+  event.preventDefault();
+  if (grovetideFinger !== null) return;
+  var touch = event.changedTouches[0];
+  grovetideFinger = touch.identifier;
+  grovetidePage.canvas.focus();
+  grovetideTouchAsButton(event, touch, true);
+}, { passive: false });
+grovetidePage.canvas.addEventListener('touchmove', function (event) {
+  var touch = grovetideOurTouch(event);
+  event.preventDefault();
+  if (!touch || grovetidePage.ended || !runtimeInitialized || !grovetidePage.width) return;
+  var point = grovetidePoint(touch);
+  _grovetide_mouse_motion(point[0], point[1]);
+}, { passive: false });
+function grovetideTouchGone(event) {
+  var touch = grovetideOurTouch(event);
+  if (!touch) return;
+  grovetideFinger = null;
+  grovetideTouchAsButton(event, touch, false);
+}
+grovetidePage.canvas.addEventListener('touchend', grovetideTouchGone, { passive: false });
+grovetidePage.canvas.addEventListener('touchcancel', grovetideTouchGone, { passive: false });
 
 // ---- the gamepad -------------------------------------------------------------
 
