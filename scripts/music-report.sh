@@ -3,8 +3,8 @@
 # played through openmpt123, libmodplug and SDL_mixer (renders left in
 # BUILD/music-report/), a spectrogram of each in docs/music/, and the three
 # tables (what each song is made of, how the players agree, how far the sound
-# effects stand above the music) put into the README's music section between
-# its markers.
+# effects stand above the music) put into the music section of
+# docs/development.md between its markers.
 #
 #   scripts/music-report.sh [build-folder]
 #
@@ -17,7 +17,7 @@ build=${1:-build}
 cmake --build "$build" --target music_report media
 out="$build/music-report"
 mkdir -p "$out" docs/music
-"$build/tools/music_report/music_report" "$build/media" "$out" README.md
+"$build/tools/music_report/music_report" "$build/media" "$out" docs/development.md
 
 for wav in "$out"/*.wav; do
   case "$wav" in *.modplug.wav | *.sdl.wav) continue ;; esac
@@ -27,4 +27,4 @@ for wav in "$out"/*.wav; do
   sox -R "$wav" -n remix - rate 16k spectrogram -x 800 -y 200 -z 90 -t "$song" -c "" -o "docs/music/$song.png"
 done
 
-echo "music-report.sh: tables in README.md, spectrograms in docs/music/, renders in $out"
+echo "music-report.sh: tables in docs/development.md, spectrograms in docs/music/, renders in $out"

@@ -1,7 +1,7 @@
-// The folders of src/ are layers, and the README's code-layout table says
-// which folders each may include. This reads that table and every #include
-// of src/, so that an arrow the table does not allow fails here, named by
-// file and line, instead of creeping in unseen.
+// The folders of src/ are layers, and the code-layout table of
+// docs/development.md says which folders each may include. This reads that
+// table and every #include of src/, so that an arrow the table does not allow
+// fails here, named by file and line, instead of creeping in unseen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,15 +21,15 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LayerTable {
-    std::vector<std::string> order;                       // top to bottom, as the README lists them
+    std::vector<std::string> order;                       // top to bottom, as the table lists them
     std::map<std::string, std::set<std::string>> allowed;  // folder -> folders it may include
 };
 
 // The rows of the table under "## Code layout": | `folder/` | holds | may include |.
 // The last column names the folders in backticks; anything else there is prose.
-LayerTable readLayerTable(const std::string& readme) {
+LayerTable readLayerTable(const std::string& document) {
     LayerTable table;
-    std::istringstream lines(readme.substr(readme.find("## Code layout")));
+    std::istringstream lines(document.substr(document.find("## Code layout")));
     const std::regex row(R"(^\| `([a-z_]+)/` \|.*\|([^|]*)\|\s*$)");
     const std::regex folder(R"(`([a-z_]+)/`)");
     std::string line;
@@ -87,22 +87,24 @@ std::string allowedList(const std::set<std::string>& folders) {
 
 }  // namespace
 
-TEST(IncludeLayers, EveryArrowIsOneTheReadmeTableAllows) {
+TEST(IncludeLayers, EveryArrowIsOneTheLayoutTableAllows) {
     const fs::path root = testing_support::buildFolder("GROVETIDE_SOURCE_DIR");
-    const LayerTable table = readLayerTable(testing_support::readWholeFile(root / "README.md"));
-    ASSERT_GE(table.order.size(), 5u) << "the README's code-layout table was not found";
+    const LayerTable table = readLayerTable(testing_support::readWholeFile(root / "docs" / "development.md"));
+    ASSERT_GE(table.order.size(), 5u) << "the code-layout table of docs/development.md was not found";
 
     for (const fs::directory_entry& entry : fs::directory_iterator(root / "src")) {
         if (!entry.is_directory()) continue;
         EXPECT_TRUE(table.allowed.count(entry.path().filename().string()))
-            << "src/" << entry.path().filename().string() << "/ has no row in the README's code-layout table";
+            << "src/" << entry.path().filename().string()
+            << "/ has no row in the code-layout table of docs/development.md";
     }
     // The table reads top to bottom: a layer includes only layers listed below it.
     for (size_t i = 0; i < table.order.size(); ++i) {
         for (const std::string& to : table.allowed.at(table.order[i])) {
             const auto below = std::find(table.order.begin() + static_cast<long>(i) + 1, table.order.end(), to);
             EXPECT_NE(below, table.order.end())
-                << "the README lets " << table.order[i] << "/ include " << to << "/, which is not listed below it";
+                << "docs/development.md lets " << table.order[i] << "/ include " << to
+                << "/, which is not listed below it";
         }
     }
 
@@ -111,7 +113,7 @@ TEST(IncludeLayers, EveryArrowIsOneTheReadmeTableAllows) {
         if (row == table.allowed.end()) continue;  // reported above
         EXPECT_TRUE(row->second.count(arrow.to))
             << "src/" << arrow.file << ":" << arrow.line << " includes \"" << arrow.included << "\", but "
-            << arrow.from << "/ may include only " << allowedList(row->second) << " (README, Code layout)";
+            << arrow.from << "/ may include only " << allowedList(row->second) << " (docs/development.md, Code layout)";
     }
 }
 

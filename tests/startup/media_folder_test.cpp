@@ -1,5 +1,5 @@
-// The program started from a folder without media/, as the README's commands
-// start build/grovetide from the checkout: it plays from the media/ folder
+// The program started from a folder without media/, as the commands of
+// docs/development.md start build/grovetide from the checkout: it plays from the media/ folder
 // beside its own file, with the files named on the command line where the
 // player named them. With no media folder anywhere it says so, once, and ends.
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ int recordASecond(const fs::path& folder, const fs::path& program, const std::st
 
 }  // namespace
 
-TEST(MediaFolder, TheReadmesCommandsWorkFromAFolderWithoutMedia) {
+TEST(MediaFolder, TheDocumentedCommandsWorkFromAFolderWithoutMedia) {
     const ProgramWithMedia game;
     const TempDir elsewhere;  // the checkout's root: no media/ in it
     fs::copy_file(keptRunsFolder() / KeptRun, elsewhere.path() / KeptRun);

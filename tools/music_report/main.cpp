@@ -1,4 +1,4 @@
-// music_report MEDIA_DIR OUT_DIR [README]
+// music_report MEDIA_DIR OUT_DIR [PAGE]
 // Renders every song of a generated media set through three module players
 // (openmpt123; libmodplug, as the handheld's SDL_mixer plays it; and this
 // machine's SDL_mixer, libmikmod on a Debian desktop), writes the renders to
@@ -8,9 +8,9 @@
 // stand above the music. Exits non-zero when a player fails or complains,
 // the players disagree on a length, a true peak reaches -1 dBFS, two songs'
 // loudness differs by more than 1 LU or an effect stands less than 3 LU
-// above the loudest song; otherwise, given
-// a README, the tables replace whatever stands between its markers
-// "<!-- music tables -->" and "<!-- end of music tables -->".
+// above the loudest song; otherwise, given a Markdown PAGE (the music
+// section of docs/development.md), the tables replace whatever stands
+// between its markers "<!-- music tables -->" and "<!-- end of music tables -->".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -213,7 +213,7 @@ std::string effectsTable(const std::string& media, double loudestSong, std::vect
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: music_report MEDIA_DIR OUT_DIR [README]\n");
+        std::fprintf(stderr, "usage: music_report MEDIA_DIR OUT_DIR [PAGE]\n");
         return 2;
     }
     const std::string media = std::string(argv[1]) + "/", out = std::string(argv[2]) + "/";
@@ -244,6 +244,6 @@ int main(int argc, char** argv) {
     std::printf("%s", tables.c_str());
     for (const auto& p : problems) std::fprintf(stderr, "music_report: %s\n", p.c_str());
     if (!problems.empty()) return 1;
-    // Only songs that pass stand in the README.
+    // Only songs that pass stand on the page.
     return argc == 4 && !replaceTables(argv[3], tables) ? 1 : 0;
 }
