@@ -141,6 +141,10 @@ sed "s/@MIN_GLIBC@/$min_glibc/" "$hand/port.json.in" > "$port/port.json"
 sed "s/@MIN_GLIBC@/$min_glibc/" "$hand/README.md" > "$port/README.md"
 cp "$hand/gameinfo.xml" "$hand/Grovetide.sh" "$port/"
 cp "$hand/grovetide.gptk" "$gamedir/"
+# The game's own licences: the code and media (Expat), the bitmap fonts (SIL
+# OFL 1.1 with the source fonts' notices), and the Debian form naming both.
+cp "$top/LICENSE" "$gamedir/licenses/grovetide.LICENSE"
+cp "$top/licenses/OFL-1.1.txt" "$gamedir/licenses/grovetide-fonts.OFL-1.1.txt"
 cp "$top/debian/copyright" "$gamedir/licenses/grovetide.copyright"
 
 "$top/scripts/check-port.py" "$port"
