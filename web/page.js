@@ -136,7 +136,11 @@ function grovetideKey(event, down) {
   // A key is let go as the key it was pressed as, whatever Shift did meanwhile.
   var sym = down ? grovetideTypedKey(event.key) : grovetidePage.keyOfPlace[event.code];
   if (sym === undefined) sym = grovetideKeys[event.code];
-  if (sym === undefined || event.ctrlKey || event.metaKey) return;
+  if (sym === undefined) return;
+  // Ctrl and Meta chords are the browser's (Ctrl+R, Meta+Tab ...): no key
+  // goes down with them; but a key held before is let go whatever is held
+  // when it comes up, or the game would hold it for ever.
+  if (down && (event.ctrlKey || event.metaKey)) return;
   event.preventDefault();
   if (event.repeat) return;  // SDL repeats held keys itself, as the game asks
   if (down === !!grovetidePage.heldKeys[sym]) return;

@@ -378,6 +378,16 @@ async function main() {
   await sleep(800);
   await checkWalked(stopped, 'standing after the touch was cancelled', (dx, dy) => dx === 0 && dy === 0);
   await tools.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  // A key let go while Ctrl is held is let go all the same: the player stops.
+  const [downKey, downCode, downKeyCode] = keys.Down;
+  const downEvent = { key: downKey, code: downCode, windowsVirtualKeyCode: downKeyCode, nativeVirtualKeyCode: downKeyCode };
+  await tools.send('Input.dispatchKeyEvent', { type: 'keyDown', ...downEvent });
+  await sleep(800);
+  await tools.send('Input.dispatchKeyEvent', { type: 'keyUp', ...downEvent, modifiers: 2 });
+  await sleep(400);
+  const letGo = await playerAt();
+  await sleep(800);
+  await checkWalked(letGo, 'standing after Down was let go with Ctrl held', (dx, dy) => dx === 0 && dy === 0);
   await shot('pad-play');
   await padPress('B');                    // the quit question
   await shot('pad-quit-question');
