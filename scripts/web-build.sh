@@ -169,10 +169,13 @@ out="$top/build-web"
 media="$out/media-set"
 rm -rf "$media"; mkdir -p "$media"
 # The set of the build's scale, as the handheld has it: files only (no other
-# scales' folders), and no continue file or records.
+# scales' folders), and none of the player's own files (a continue file,
+# records and recordings: packaging/player-files.txt).
 grep -q '^0 1 320 240' "$desktop/media/config.tll" ||
   { echo "$me: $desktop/media is not the scale-1 set (configure it with GROVETIDE_SCALE=1)" >&2; exit 1; }
-find "$desktop/media" -maxdepth 1 -type f ! -name 'cont.tll*' ! -name 'records*' -exec cp -p {} "$media/" \;
+# shellcheck source=lib/player-files.sh
+source "$top/scripts/lib/player-files.sh"
+copy_release_files "$desktop/media" "$media"
 
 # ---- the game ----------------------------------------------------------------
 step "the game"

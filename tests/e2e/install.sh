@@ -17,7 +17,12 @@ DESKTOP="$PREFIX/share/applications/grovetide.desktop"
 ICONS="$PREFIX/share/icons/hicolor"
 [ -x "$LAUNCHER" ] || fail "no launcher at $LAUNCHER"
 [ -x "$PREFIX/libexec/grovetide/grovetide" ] || fail "no game under libexec"
-diff -r -x .generated -x cont.tll "$BUILD/media" "$INSTALLED" >"$WORK/media.diff" ||
+# The build's media as they are, but for the player's own files a developer's
+# play left there (packaging/player-files.txt).
+source "$(dirname "$0")/../../scripts/lib/player-files.sh"
+leave_out=(-x .generated)
+while IFS= read -r pattern; do leave_out+=(-x "$pattern"); done < <(player_file_patterns)
+diff -r "${leave_out[@]}" "$BUILD/media" "$INSTALLED" >"$WORK/media.diff" ||
     fail "the installed media differ from the build's: $(head "$WORK/media.diff")"
 [ ! -e "$INSTALLED/cont.tll" ] || fail "a continue file was installed"
 
