@@ -109,7 +109,25 @@ void run(Command command) {
     }
 }
 
+// The command an event carries out, if any.
+Command commandOf(const SDL_Event& event, PadLayout layout) {
+    if (event.type == SDL_KEYDOWN) return keyCommand(event.key.keysym);
+    if (event.type == SDL_JOYBUTTONDOWN && layout == PadLayout::Handheld) return buttonCommand(event.jbutton.button);
+    return Command::None;
+}
+
 }  // namespace
+
+bool isPlayerCommand(const SDL_Event& event, PadLayout layout) { return commandOf(event, layout) != Command::None; }
+
+void runPlayerCommand(const SDL_Event& event, PadLayout layout) { run(commandOf(event, layout)); }
+
+bool isPadPush(const SDL_Event& event) {
+    if (event.type == SDL_JOYHATMOTION) return event.jhat.hat == 0 && event.jhat.value != SDL_HAT_CENTERED;
+    if (event.type == SDL_JOYAXISMOTION)
+        return event.jaxis.axis <= 1 && (event.jaxis.value <= -StickPushed || event.jaxis.value >= StickPushed);
+    return false;
+}
 
 void InputState::init() {
     std::memset(keys, 0, sizeof keys);

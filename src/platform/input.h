@@ -53,6 +53,16 @@ private:
     void changePad(int change);
 };
 
+// The player's own commands, which act on every screen and never reach the
+// game as keys: the volume keys (and the handheld's volume buttons, with a
+// pad of the handheld's layout) and full screen (F11, Alt+Return).
+bool isPlayerCommand(const SDL_Event& event, PadLayout layout);
+// Carries such a command out; any other event does nothing.
+void runPlayerCommand(const SDL_Event& event, PadLayout layout);
+// A pad's cross pushed, or its left stick pushed past half way: as much a
+// press of the pad as a button.
+bool isPadPush(const SDL_Event& event);
+
 // Key symbol to code (every unlisted symbol is its own code); -1 for none.
 int mapKey(int sym);
 // GP2X joystick button number to code; -1 for buttons without a code.

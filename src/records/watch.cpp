@@ -3,6 +3,8 @@
 #include "game/continue_file.h"
 #include "game/game_context.h"
 #include "platform/event_source.h"
+#include "platform/gamepad.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "records/recorded_game_start.h"
@@ -45,12 +47,19 @@ bool playedByKeysAlone(const Recording& recording) {
     return carried[1] == 0 && carried[2] == 0 && carried[3] == 0 && carried[4] == 0 && carried[5] == 0;
 }
 
-bool isWatcherInput(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN;
+// Any key, click or button, or the pad's cross or stick pushed, ends watching.
+bool endsWatching(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN ||
+           isPadPush(event);
 }
 
-// The watcher's own events only end the watching (closing the window ends the
-// program); the game takes the recorded ones of its frame.
+// The watcher's own events never reach the watched game: closing the window
+// ends the program; the player's commands (volume, full screen) act at once,
+// as on every screen; a pad plugged in or pulled out is the player's, kept for
+// the input given back at the end; anything else pressed ends the watching.
+// The game takes the recorded events of its frame, but the recorded player's
+// commands were that player's own: they stand in as no event, so that the
+// game still takes each event on the frame it took it then.
 bool watchTake(SDL_Event& event) {
     Watch& w = watch();
     SDL_Event own;
@@ -59,11 +68,21 @@ bool watchTake(SDL_Event& event) {
             event = own;
             return true;
         }
-        if (isWatcherInput(own)) w.stopAsked = true;
+        if (own.type == GamepadEvent) {
+            w.input.handle(own);
+        } else if (isPlayerCommand(own, w.input.padLayout)) {
+            runPlayerCommand(own, w.input.padLayout);
+        } else if (endsWatching(own)) {
+            w.stopAsked = true;
+        }
     }
     const std::vector<RecordedEvent>& events = w.recording.events;
     if (w.nextEvent >= events.size() || events[w.nextEvent].frame > w.frame) return false;
     event = events[w.nextEvent++].event;
+    if (isPlayerCommand(event, game.input.padLayout)) {
+        event = SDL_Event{};
+        event.type = SDL_NOEVENT;
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // An entry's game played back in the window in the middle of the run, at its
-// own speed; any key, button or click ends it. It writes nothing: its saves
-// stay in a held copy, and the play, the input and the random generator are
-// given back as they were when it ends.
+// own speed; any key, button or click, or the pad's cross or stick, ends it.
+// It writes nothing and changes nothing of the player's: its saves stay in a
+// held copy; the recorded volume and full-screen keys do nothing, while the
+// player's own work as ever; a pad plugged in or out meanwhile is kept; and
+// the play, the input and the random generator are given back as they were.
 #include <string>
 
 // False, with nothing changed and the reason in problem, when the recording
