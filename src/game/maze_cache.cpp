@@ -27,6 +27,18 @@ void drawHudPanel() {
     game.sprites.hudPanel.Blit();
 }
 
+void drawHudPanelBesideMaze() {
+    if (screenLayout() != ScreenLayout::Wide) {
+        drawHudPanel();
+        return;
+    }
+    const int s = game.scale;
+    sprite& panel = game.sprites.hudPanel;
+    panel.x = static_cast<float>(240 * s);
+    panel.y = 0;
+    panel.BlitPart(240 * s, 0, game.screenWidth - 240 * s, game.screenHeight);
+}
+
 namespace {
 
 // The panel, the level picture, the walls, their shadows and the fruits change

@@ -3,6 +3,9 @@
 // Drawing of the play screen, in the order the play frame calls it. These
 // only draw: drawing a picture again changes nothing in the game.
 void drawHudPanel();      // the status panel background alone
+// The status panel's part of its picture, and nothing of the maze's part:
+// on the wide handheld the panel's picture is the whole screen's backdrop.
+void drawHudPanelBesideMaze();
 void drawMazeScene();     // status panel background, level background, walls, fruits
 void drawPlayer();
 void drawEnemies();

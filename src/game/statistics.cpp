@@ -96,8 +96,7 @@ void drawFigures() {
 // The page is prepared off screen and crossfaded in over half a second.
 void fadeToPage(int page) {
     startScreenTransition(game.fader, 1, game.fps / 2, [page] {
-        drawStatisticsPage(page);
-        drawHud();
+        drawStatisticsScreen(page);
         // A quit asked for meanwhile opens over the page.
         openQuitQuestionWhenAsked();
     });
@@ -172,6 +171,15 @@ void drawStatisticsPage(int p) {
     if (p >= 1) drawAt(pictures.stats[1], 0, 210 * s);
     if (p >= 2) drawAt(pictures.stats[2], 18 * s, 0);
     if (p == 4) drawFigures();
+}
+
+void drawStatisticsScreen(int p) {
+    drawStatisticsPage(p);
+    // The pages' pictures reach across the status panel (on the wide handheld
+    // they are the whole screen): the panel is put back over them as play
+    // left it, its emblem, plaques and figures included.
+    drawHudPanelBesideMaze();
+    drawHud();
 }
 
 void levelComplete() {

@@ -8,6 +8,9 @@ void levelComplete();
 void statisticsStep(int n);
 // Draws statistics page p (0..4) on the screen.
 void drawStatisticsPage(int p);
+// The screen of statistics page p: the page over the maze, and beside it the
+// status panel as in play (the pages never cover it).
+void drawStatisticsScreen(int p);
 // The "Time:" figure: whole seconds at 25 frames a second, up to 999.
 const char* statisticsTimeText(int playFrames);
 // Counts one more completed level: every third gives a life. True when this

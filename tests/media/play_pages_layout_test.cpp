@@ -11,6 +11,9 @@
 #include "frontend/starters.h"
 #include "game/game_context.h"
 #include "game/statistics.h"
+#include "game/play_screen.h"
+#include "images/asset_catalogue.h"
+#include "images/bitmap_fonts.h"
 #include "images/image_encoders.h"
 #include "images/screen_pictures.h"
 #include "screen_ink.h"
@@ -22,8 +25,14 @@ using namespace testing_support;
 namespace {
 
 void writePlayPageMedia(const std::string& dir, const ScreenLayout& layout) {
-    for (const char* name : {"level_stats.jpg", "level_stats4.jpg"})
+    for (const char* name : {"level_stats.jpg", "level_stats4.jpg", "back_x1.jpg"})
         ASSERT_TRUE(writeFile(dir + name, encodeJpeg(screenPicture(name, layout), 92)));
+    for (const FontEntry& entry : kFonts) {
+        if (std::string(entry.image) != "BahamasHeavy22.png") continue;
+        GeneratedFont font = makeFont(entry, layout.scale);
+        ASSERT_TRUE(writeFile(dir + entry.image, encodePng(font.rgba)));
+        ASSERT_TRUE(writeFile(dir + entry.metrics, font.metrics));
+    }
     for (const char* name : {"level_stats2.png", "level_stats3.png"})
         ASSERT_TRUE(writeFile(dir + name, encodePng(statisticsOverlay(name, layout))));
     writePageFonts(dir, layout.scale);
@@ -35,6 +44,9 @@ void loadPlayPageMedia(int scale) {
     ASSERT_EQ(pictures.stats[1].Load(game.mediaDir, "level_stats2.png", 1, 1), 0);
     ASSERT_EQ(pictures.stats[2].Load(game.mediaDir, "level_stats3.png", 1, 1), 0);
     ASSERT_EQ(pictures.stats[3].Load(game.mediaDir, "level_stats4.jpg", 0, 0), 0);
+    ASSERT_EQ(pictures.hudPanel.Load(game.mediaDir, "back_x1.jpg", 0, 0), 0);
+    ASSERT_EQ(game.fonts.hud.Load(game.mediaDir, "BahamasHeavy22.png", 1, 1), 0);
+    ASSERT_TRUE(game.fonts.hud.LoadMetrics(game.mediaDir, "BahamasHeavy22.txt", 6 * scale, 0));
     loadPageFonts(scale);
 }
 
@@ -102,6 +114,32 @@ TEST(PlayPageLayouts, StatisticsStayOnTheirBoard) {
             if (board.contains(p.x, p.y) && !inside.contains(p.x, p.y) && across.empty())
                 across = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
         EXPECT_EQ(across, "") << "text across the board's frame";
+    }
+}
+
+// Every statistics page leaves the status panel as play shows it: its
+// picture, emblem, plaques and figures, nothing of the pages' pictures.
+TEST(PlayPageLayouts, StatisticsLeaveTheStatusPanelAsInPlay) {
+    for (const ScreenLayout& l : layouts) {
+        SCOPED_TRACE(named(l));
+        TempDir media;
+        openLayout(l, media);
+        game.play.score = 4890;
+        game.play.lives = 7;
+
+        SDL_FillRect(game.video.screen, nullptr, 0);
+        drawHudPanelBesideMaze();
+        drawHud();
+        const PixelBox panel = statusPanel(l);
+        const std::vector<Uint16> inPlay = screenPixels();
+        for (int page = 0; page <= 4; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            SDL_FillRect(game.video.screen, nullptr, 0);
+            drawStatisticsScreen(page);
+            const std::vector<InkPixel> changed = inkBetween(inPlay, screenPixels());
+            EXPECT_EQ(inkInside(changed, panel), "") << "the page drew on the status panel";
+        }
+        saveWhenAsked(l, "statistics-screen");
     }
 }
 
