@@ -5,12 +5,14 @@
 //
 //   grovetide-records 1                        the format and its version
 //   last ANNA                                  (optional) the name last entered
-//   entry easy 1520 7 2026-12-17 r-1.rec ANNA  skill, score, level reached ("all"
+//   entry easy 1520 7 2026-12-17 record-20261217-211502.rec ANNA
+//                                              skill, score, level reached ("all"
 //                                              when won), date, recording ("-" for
 //                                              none), then the name to the line's end
 //
-// A skill's entries come best first. The reader takes nothing it has not
-// checked; the writer replaces the file whole (replaceFileSafely).
+// A skill's entries come best first, and no two share a recording. The reader
+// takes nothing it has not checked; the writer replaces the file whole
+// (replaceFileSafely).
 #include <string>
 #include <vector>
 
@@ -40,8 +42,14 @@ struct RecordsTable {
 
 // A name the table takes: 1 to 8 letters, digits and spaces, not all spaces.
 bool isRecordName(const std::string& name);
-// A recording's file name: letters, digits, '.', '-' and '_', at most 64.
-bool isRecordingFileName(const std::string& name);
+// The names the game gives the recordings it keeps with entries, and the
+// only ones the table takes, so that an entry dropped from the table takes
+// nothing with it but a recording of its own: record-YYYYMMDD-HHMMSS.rec, or
+// record-YYYYMMDD-HHMMSS-N.rec (N from 2 to MaxRecordingNamesPerStamp) when
+// that one is taken. The stamp is YYYYMMDD-HHMMSS.
+constexpr int MaxRecordingNamesPerStamp = 100;
+std::string entryRecordingName(const std::string& stamp, int n);
+bool isEntryRecordingName(const std::string& name);
 
 std::string formatRecords(const RecordsTable& table);
 // False with a reason naming the line when the text is not a records file.

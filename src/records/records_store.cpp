@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int MaxNameTries = 100;
-
 bool fileExists(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
@@ -24,13 +22,22 @@ std::string localTimeText(const char* format) {
     return text;
 }
 
-// record-20261217-011502.rec, or with -2, -3 ... when taken.
-std::string freeRecordingName() {
+bool ownedByAnEntry(const RecordsTable& table, const std::string& recording) {
+    for (const auto& entries : table.skills) {
+        for (const RecordEntry& e : entries) {
+            if (e.recording == recording) return true;
+        }
+    }
+    return false;
+}
+
+// record-20261217-011502.rec, or with -2, -3 ... when taken, by a file or by
+// an entry whose recording has gone.
+std::string freeRecordingName(const RecordsTable& table) {
     const std::string stamp = localTimeText("%Y%m%d-%H%M%S");
-    for (int n = 1; n <= MaxNameTries; ++n) {
-        const std::string name =
-            "record-" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".rec";
-        if (!fileExists(recordsFolder() + name)) return name;
+    for (int n = 1; n <= MaxRecordingNamesPerStamp; ++n) {
+        const std::string name = entryRecordingName(stamp, n);
+        if (!ownedByAnEntry(table, name) && !fileExists(recordsFolder() + name)) return name;
     }
     return std::string();
 }
@@ -54,7 +61,7 @@ int addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPat
     }
     entry.recording.clear();
     if (!recordingPath.empty()) {
-        const std::string name = freeRecordingName();
+        const std::string name = freeRecordingName(table);
         if (!name.empty() && std::rename(recordingPath.c_str(), (recordsFolder() + name).c_str()) == 0)
             entry.recording = name;
         else
@@ -63,9 +70,11 @@ int addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPat
     std::vector<RecordEntry>& entries = table.skills[skill];
     entries.insert(entries.begin() + place, entry);
     while (entries.size() > RecordsTable::EntriesPerSkill) {
-        const std::string dropped = entryRecordingPath(entries.back());
-        if (!dropped.empty()) std::remove(dropped.c_str());
+        const RecordEntry gone = entries.back();
         entries.pop_back();
+        // Only the game's own recording, and no other entry's.
+        if (isEntryRecordingName(gone.recording) && !ownedByAnEntry(table, gone.recording))
+            std::remove(entryRecordingPath(gone).c_str());
     }
     saveRecords(table);
     return place;

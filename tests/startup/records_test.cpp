@@ -174,7 +174,7 @@ TEST(Records, AnEntryWhoseGameEndsWithAnotherScoreFailsTheCheck) {
     table.skills[1][0].score += 1;
     RecordEntry unwatchable = table.skills[1][0];
     unwatchable.score -= 1;
-    unwatchable.recording = "gone.rec";
+    unwatchable.recording = "record-20200101-000000.rec";  // a name of the game's, with no file
     table.skills[1].push_back(unwatchable);
     folder.write("records.tll", formatRecords(table));
     const Outcome check = runGame(folder.path(), "--check-records");
