@@ -101,9 +101,15 @@ void titleMenuEntry() {
 }
 
 void showTitleNote(TitleNote note) {
-    noteText = note == TitleNote::UnreadableSave ? "The saved game cannot be read" : "The game could not be saved";
+    switch (note) {
+        case TitleNote::UnreadableSave: noteText = "The saved game cannot be read"; break;
+        case TitleNote::SaveNotWritten: noteText = "The game could not be saved"; break;
+        case TitleNote::RecordNotSaved: noteText = "The record could not be saved"; break;
+    }
     noteFramesLeft = NoteSeconds * game.fps;
 }
+
+std::string titleNote() { return noteFramesLeft > 0 ? noteText : ""; }
 
 void initIntroFrame() { titleMenuEntry(); }
 

@@ -76,8 +76,15 @@ void finishNameEntry() {
     made.score = entry.score;
     made.level = entry.level;
     made.date = todayText();
-    const int place = addRecordEntry(entry.skill, made, entry.recordingPath);
-    startRecordsTable(entry.skill, place, false);
+    const AddedEntry added = addRecordEntry(entry.skill, made, entry.recordingPath);
+    if (!added.saved) {
+        // The table on disk is as it was, without this entry to mark: the
+        // title menu says so, as it does for a save that failed.
+        titleMenuEntry();
+        showTitleNote(TitleNote::RecordNotSaved);
+        return;
+    }
+    startRecordsTable(entry.skill, added.place, false);
 }
 
 // True when the entry is over.

@@ -9,6 +9,7 @@
 #include "records/game_recorder.h"
 #include "records/name_entry.h"
 #include "records/records_file.h"
+#include "records/records_store.h"
 #include "records/records_table_page.h"
 #include "records/title_cycle.h"
 #include "records/watch.h"
@@ -50,6 +51,9 @@ bool titleFrame() {
 }  // namespace
 
 void wireRecords() {
+    // What a game cut short left (its recording, a recording whose entry
+    // never reached the table) goes before anything is recorded.
+    removeRecordingLeftovers();
     gameRecordHooks.started = gameStarted;
     gameRecordHooks.abandoned = gameAbandoned;
     gameRecordHooks.finished = gameFinished;

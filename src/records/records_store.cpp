@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+
+#include "records/game_recorder.h"
+#include "replay/recording_writer.h"
 
 namespace {
 
@@ -50,15 +54,19 @@ std::string entryRecordingPath(const RecordEntry& entry) {
     return entry.recording.empty() ? std::string() : recordsFolder() + entry.recording;
 }
 
-int addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPath) {
+AddedEntry addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPath) {
     RecordsTable table = loadRecords();
     table.lastName = entry.name;
-    const int place = placeInTable(table, skill, entry.score);
-    if (place < 0) {
+    AddedEntry added;
+    added.place = placeInTable(table, skill, entry.score);
+    if (added.place < 0) {
         if (!recordingPath.empty()) std::remove(recordingPath.c_str());
-        saveRecords(table);
-        return -1;
+        added.saved = saveRecords(table);
+        return added;
     }
+    // The recording takes its entry's name before the table is saved, so that
+    // the saved table names a file that is there; should the game stop in
+    // between, the next start clears the file away as no entry's.
     entry.recording.clear();
     if (!recordingPath.empty()) {
         const std::string name = freeRecordingName(table);
@@ -68,14 +76,47 @@ int addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPat
             std::fprintf(stderr, "grovetide: couldn't keep the recording %s with its entry\n", recordingPath.c_str());
     }
     std::vector<RecordEntry>& entries = table.skills[skill];
-    entries.insert(entries.begin() + place, entry);
+    entries.insert(entries.begin() + added.place, entry);
+    std::vector<RecordEntry> dropped;
     while (entries.size() > RecordsTable::EntriesPerSkill) {
-        const RecordEntry gone = entries.back();
+        dropped.push_back(entries.back());
         entries.pop_back();
-        // Only the game's own recording, and no other entry's.
+    }
+    if (!saveRecords(table)) {
+        // The table on disk is the one before: the new recording is no entry's.
+        const std::string recording = entryRecordingPath(entry);
+        if (!recording.empty()) std::remove(recording.c_str());
+        return AddedEntry{-1, false};
+    }
+    // Only now that the table no longer names them do the recordings of the
+    // entries pushed off go, and only those that are the game's own and no
+    // other entry's.
+    for (const RecordEntry& gone : dropped) {
         if (isEntryRecordingName(gone.recording) && !ownedByAnEntry(table, gone.recording))
             std::remove(entryRecordingPath(gone).c_str());
     }
-    saveRecords(table);
-    return place;
+    return added;
+}
+
+void removeRecordingLeftovers() {
+    const RecordsTable table = loadRecords();
+    if (table.heldByNewerGame) return;
+    namespace fs = std::filesystem;
+    const std::string folder = recordsFolder();
+    const std::string playing = recorderFileName();
+    const std::string asidePrefix = fs::path(recordsFilePath()).filename().string() + ".damaged";
+    std::vector<std::string> names;
+    bool damagedKept = false;
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(asidePrefix, 0) == 0) damagedKept = true;
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        const bool leftover = name == playing || name == RecordingWriter::partPath(playing) ||
+                              (!damagedKept && isEntryRecordingName(name) && !ownedByAnEntry(table, name));
+        if (leftover) std::remove((folder + name).c_str());
+    }
 }

@@ -184,7 +184,7 @@ TEST_F(RecordsFileTest, AnEntryPushedOffTakesOnlyItsOwnRecordingWithIt) {
 
         RecordEntry best = entry("NEW", 5000, 9);
         testing::internal::CaptureStderr();
-        const int place = addRecordEntry(2, best, playing.string());
+        const int place = addRecordEntry(2, best, playing.string()).place;
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(place, 0);
         EXPECT_EQ(fs::exists(here.path() / c.tenth), !c.tenthGoes);
@@ -196,6 +196,36 @@ TEST_F(RecordsFileTest, AnEntryPushedOffTakesOnlyItsOwnRecordingWithIt) {
         ASSERT_FALSE(table.skills[2].empty());
         EXPECT_EQ(fileText(here.path() / table.skills[2][0].recording), "the new game\n");
     }
+}
+
+// The table is saved before any recording goes: one that cannot be saved
+// leaves the table on disk and every recording it names as they were.
+TEST_F(RecordsFileTest, ATableThatCannotBeSavedLosesNoRecording) {
+    std::string text = "grovetide-records 1\n";
+    for (int i = 1; i <= 10; ++i) {
+        const std::string recording = "record-20261217-0000" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".rec";
+        folder.write(recording, "entry " + std::to_string(i) + "\n");
+        text += "entry easy " + std::to_string(1000 - 10 * i) + " 5 2026-12-17 " + recording + " P\n";
+    }
+    folder.write("records.tll", text);
+    fs::create_directory(folder.path() / "records.tll.new");  // in the way of the new table
+    const fs::path playing = folder.write("playing.rec", "the new game\n");
+
+    testing::internal::CaptureStderr();
+    const AddedEntry added = addRecordEntry(0, entry("NEW", 5000, 9), playing.string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(added.saved);
+    EXPECT_EQ(added.place, -1) << "no place in the table on disk";
+    EXPECT_NE(said.find("Couldn't save the records"), std::string::npos) << said;
+    EXPECT_EQ(fileText(folder.path() / "records.tll"), text);
+    int recordings = 0;
+    for (const auto& item : fs::directory_iterator(folder.path())) {
+        const std::string name = item.path().filename().string();
+        if (name.rfind("record-", 0) != 0) continue;
+        ++recordings;
+        EXPECT_NE(text.find(name), std::string::npos) << name << " is no entry's";
+    }
+    EXPECT_EQ(recordings, 10) << "the recording of the entry pushed off went, or the new one stayed";
 }
 
 // Going back to an older game must not cost the newer one its table: the

@@ -10,6 +10,7 @@
 
 #include "core/main_loop.h"
 #include "core/startup.h"
+#include "frontend/starters.h"
 #include "game/game_context.h"
 #include "platform/input.h"
 #include "platform/typed_key.h"
@@ -365,6 +366,74 @@ TEST(Records, ClosingTheWindowDuringTheNameEntryKeepsTheEntry) {
     EXPECT_EQ(table.skills[2][0].name, "Q");
     EXPECT_EQ(table.skills[2][0].score, 50);
     EXPECT_EQ(levelText(table.skills[2][0]), "4");
+}
+
+// Whatever a game cut short left in the records folder goes at the next
+// start: its recording, a recording whose entry never reached the table. The
+// entries' recordings, the media's demos and every file not the game's own
+// stay, and so does every recording while the records file is a newer game's
+// or a damaged one is kept aside (it may name them).
+TEST(Records, AStartClearsAwayOnlyTheGamesOwnLeftovers) {
+    const std::string owned = "record-20261217-011502.rec", unowned = "record-20261217-011503-2.rec";
+    const std::string table = "grovetide-records 1\nentry easy 10 1 2026-12-17 " + owned + " ANN\n";
+    const struct Case {
+        const char* what;
+        std::string records;
+        const char* aside;  // a damaged records file kept aside, or null
+        bool ownedGoes, unownedGoes, playingGoes;
+    } cases[] = {
+        {"a table of the game's", table, nullptr, false, true, true},
+        {"no table: no entry owns a recording", "", nullptr, true, true, true},
+        {"a damaged table kept aside", table, "records.tll.damaged-2", false, false, true},
+        {"a newer game's table", "grovetide-records 9\nentry easy 10 1 2026-12-17 " + unowned + " NEW\n", nullptr,
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        if (!c.records.empty()) folder.write("records.tll", c.records);
+        if (c.aside) folder.write(c.aside, "entry easy 10 1 2026-12-17 " + unowned + " OLD\n");
+        for (const std::string& name : {owned, unowned, std::string("playing.rec"), std::string("playing.rec.part"),
+                                        std::string("record-notes.txt"), std::string("mine.rec")})
+            folder.write(name, "kept?\n");
+        WorkingFolder inside(folder.path());
+        forgetEarlierStart();
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        ASSERT_NO_FATAL_FAILURE(reachTitleMenu(player));
+        EXPECT_NE(fs::exists(folder.media() / owned), c.ownedGoes);
+        EXPECT_NE(fs::exists(folder.media() / unowned), c.unownedGoes);
+        EXPECT_NE(fs::exists(folder.media() / "playing.rec"), c.playingGoes);
+        EXPECT_NE(fs::exists(folder.media() / "playing.rec.part"), c.playingGoes);
+        for (const char* kept : {"record-notes.txt", "mine.rec", "demo-1.rec", "data.lvl"})
+            EXPECT_TRUE(fs::exists(folder.media() / kept)) << kept;
+        if (!c.records.empty()) {
+            EXPECT_EQ(folder.read("records.tll"), c.records);
+        }
+    }
+}
+
+// A table that cannot be saved takes no entry: instead of a table marking a
+// place it does not hold, the title menu says so, as it does for a save.
+TEST(Records, ARecordThatCannotBeSavedIsSaidOnTheTitleMenu) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    ASSERT_NO_FATAL_FAILURE(reachTitleMenu(player));
+    fs::create_directory(folder.media() / "records.tll.new");
+    startNameEntry(1, 700, 5, "");
+    ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+    testing::internal::CaptureStderr();
+    player.tap(SDLK_RETURN);
+    ASSERT_TRUE(player.until([] { return !in("records_name"); }, 10));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Couldn't save the records"), std::string::npos) << said;
+    EXPECT_TRUE(in("intro")) << game.state;
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 100));
+    player.frame();
+    EXPECT_EQ(titleNote(), "The record could not be saved");
+    EXPECT_FALSE(fs::exists(folder.media() / "records.tll"));
 }
 
 // A game taken up by "Continue" counts like any other: its recording begins
