@@ -88,12 +88,9 @@ std::string recorderFinish() {
     if (!r.running) return std::string();
     stopTaking();
     if (!r.headerWritten) r.writer.writeHeader(r.header);
-    r.writer.finish(r.frame + 1);
-    const std::string path = recordsFolder() + PlayingName;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::string();
-    std::fclose(file);
-    return path;
+    // A recording that could not be written whole is none (the writer said so).
+    if (!r.writer.finish(r.frame + 1)) return std::string();
+    return recordsFolder() + PlayingName;
 }
 
 bool recorderRunning() { return recorder().running; }
