@@ -26,6 +26,11 @@ enum TitleAction {
 constexpr int NoteSeconds = 4;
 const char* noteText = "";
 int noteFramesLeft = 0;
+[[maybe_unused]] const bool noteResets = (resetAlongWithGameContext([] {
+                                             noteText = "";
+                                             noteFramesLeft = 0;
+                                         }),
+                                         true);
 
 void continueSavedGame() {
     // Without a saved game the menu stays as it was, as if nothing was chosen.

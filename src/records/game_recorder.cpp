@@ -23,10 +23,20 @@ struct GameRecorder {
     EventSource previousSource = nullptr;
 };
 
-GameRecorder& recorder() {
+GameRecorder*& currentRecorder() {
     static GameRecorder* one = new GameRecorder;  // lives as long as the game context
-    return *one;
+    return one;
 }
+
+GameRecorder& recorder() { return *currentRecorder(); }
+
+// A fresh context records nothing (a file left open is closed as it stands).
+[[maybe_unused]] const bool recorderResets = (resetAlongWithGameContext([] {
+                                                 GameRecorder*& one = currentRecorder();
+                                                 delete one;
+                                                 one = new GameRecorder;
+                                             }),
+                                             true);
 
 bool recorderTake(SDL_Event& event) {
     GameRecorder& r = recorder();

@@ -32,6 +32,7 @@ struct NameEntry {
     bool offered = false;
 };
 NameEntry entry;
+[[maybe_unused]] const bool entryResets = (resetAlongWithGameContext([] { entry = NameEntry{}; }), true);
 
 std::string enteredName() {
     std::string name = entry.name;

@@ -99,10 +99,12 @@ unsigned long long formatOf(const std::string& text) {
 }
 
 // Said once for each file, however often the tables are looked at.
+std::string toldHeldByNewerGame;
+[[maybe_unused]] const bool toldResets = (resetAlongWithGameContext([] { toldHeldByNewerGame.clear(); }), true);
+
 void tellHeldByNewerGame(const std::string& path, unsigned long long format) {
-    static std::string told;
-    if (told == path) return;
-    told = path;
+    if (toldHeldByNewerGame == path) return;
+    toldHeldByNewerGame = path;
     std::fprintf(stderr,
                  "grovetide: %s is from a newer version of the game (records format %llu); it is left as it is, "
                  "and this game keeps no records while it is there\n",

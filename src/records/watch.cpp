@@ -29,10 +29,20 @@ struct Watch {
     HeldSave* heldSave = nullptr;
 };
 
-Watch& watch() {
+Watch*& currentWatch() {
     static Watch* one = new Watch;  // lives as long as the game context
-    return *one;
+    return one;
 }
+
+Watch& watch() { return *currentWatch(); }
+
+// A fresh context watches nothing, and has nothing of an earlier run to give back.
+[[maybe_unused]] const bool watchResets = (resetAlongWithGameContext([] {
+                                              Watch*& one = currentWatch();
+                                              delete one;
+                                              one = new Watch;
+                                          }),
+                                          true);
 
 // The maze is walked tile by tile whatever the screen: only a click's
 // position belongs to the screen it was made on.

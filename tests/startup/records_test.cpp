@@ -15,8 +15,10 @@
 #include "platform/input.h"
 #include "platform/typed_key.h"
 #include "program_folder.h"
+#include "records/game_recorder.h"
 #include "records/name_entry.h"
 #include "records/records_file.h"
+#include "records/title_cycle.h"
 #include "records/watch.h"
 #include "replay/recording_reader.h"
 
@@ -434,6 +436,47 @@ TEST(Records, ARecordThatCannotBeSavedIsSaidOnTheTitleMenu) {
     player.frame();
     EXPECT_EQ(titleNote(), "The record could not be saved");
     EXPECT_FALSE(fs::exists(folder.media() / "records.tll"));
+}
+
+// A test that ends in the middle of the records (a demo watched from the idle
+// title, a game being recorded, a note on the title menu, a newer game's file
+// already named) leaves none of it to the next start in the same process.
+TEST(Records, AFreshContextKeepsNothingOfTheRecordsBefore) {
+    ProgramFolder folder;
+    const std::string newer = "grovetide-records 9\n";
+    folder.write("records.tll", newer);
+    WorkingFolder inside(folder.path());
+    auto start = [&] {
+        forgetEarlierStart();
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        testing::internal::CaptureStderr();
+        reachTitleMenu(player);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("is from a newer version of the game"), std::string::npos)
+            << "each start names the newer game's file once: " << said;
+    };
+    ASSERT_NO_FATAL_FAILURE(start());
+    Player player;
+    ASSERT_TRUE(player.until([] { return watching(); }, 60 * 25)) << game.state;
+    ASSERT_TRUE(titleCycleRunning());
+    showTitleNote(TitleNote::RecordNotSaved);
+    forgetEarlierStart();
+    EXPECT_FALSE(watching());
+    EXPECT_FALSE(titleCycleRunning());
+    EXPECT_EQ(titleNote(), "");
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_FALSE(watching());
+    player.frames(50);
+    EXPECT_TRUE(in("intro", "intro")) << game.state << " " << game.subState;
+    player.tap(SDLK_RETURN);  // "New game", "medium", level 1
+    ASSERT_TRUE(player.until([] { return in("gra"); }, [&](int frame) {
+        if (frame % 20 == 0) player.tap(SDLK_RETURN);
+    }, 1000));
+    ASSERT_TRUE(recorderRunning());
+    forgetEarlierStart();
+    EXPECT_FALSE(recorderRunning());
 }
 
 // A game taken up by "Continue" counts like any other: its recording begins
