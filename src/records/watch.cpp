@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "records/recorded_game_start.h"
+#include "replay/event_playback.h"
 #include "replay/game_start.h"
 #include "replay/recording_reader.h"
 
@@ -16,7 +17,7 @@ struct Watch {
     bool stopAsked = false;
     bool begun = false;  // the recording's frame 0 has begun
     Recording recording;
-    size_t nextEvent = 0;
+    EventPlayback playback;
     unsigned frame = 0;
     void (*back)() = nullptr;
     WatchEnd end;
@@ -71,16 +72,14 @@ bool watchTake(SDL_Event& event) {
         }
         if (isWatcherInput(own)) w.stopAsked = true;
     }
-    const std::vector<RecordedEvent>& events = w.recording.events;
-    if (w.nextEvent >= events.size() || events[w.nextEvent].frame > w.frame) return false;
-    event = events[w.nextEvent++].event;
-    return true;
+    return w.playback.take(w.frame, event);
 }
 
 void stopWatching() {
     Watch& w = watch();
     w.on = false;
-    w.end = WatchEnd{w.frame >= w.recording.endFrame, game.play.score, w.frame};
+    w.end = WatchEnd{w.frame >= w.recording.endFrame, game.play.score, w.frame,
+                     w.playback.stray(w.frame, w.recording.endFrame)};
     for (SoundEffect& sound : game.sounds) sound.Halt(1);
     StopMusic();
     game.play = w.play;
@@ -136,7 +135,7 @@ bool startWatching(const std::string& path, void (*back)(), std::string& problem
     StopMusic();
     startRecordedGame(w.recording.startLevel, w.recording.startSkill, w.recording.continues);
     game.eventSource = watchTake;
-    w.nextEvent = 0;
+    w.playback.start(w.recording.events);
     w.frame = 0;
     w.stopAsked = false;
     w.begun = false;
@@ -145,6 +144,10 @@ bool startWatching(const std::string& path, void (*back)(), std::string& problem
 }
 
 bool watching() { return watch().on; }
+
+void endWatching() {
+    if (watch().on) stopWatching();
+}
 
 const WatchEnd& lastWatchEnd() { return watch().end; }
 
