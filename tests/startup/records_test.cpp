@@ -189,6 +189,98 @@ TEST(Records, AnEntryWhoseGameEndsWithAnotherScoreFailsTheCheck) {
     EXPECT_NE(check.out.find("not watchable"), std::string::npos) << check.out;
 }
 
+// The recording with an event no game takes (a second stick's move) put in
+// right behind its first event: the game plays the same, but that event is
+// taken a frame late, which a replay of the recording would not pass.
+std::string withALateEvent(const std::string& recording) {
+    std::string out;
+    size_t pos = 0;
+    bool inEvents = false, added = false;
+    while (pos < recording.size()) {
+        const size_t end = recording.find('\n', pos);
+        const std::string line = recording.substr(pos, end - pos);
+        pos = end == std::string::npos ? recording.size() : end + 1;
+        out += line + "\n";
+        if (!inEvents && line.rfind("save ", 0) == 0) {
+            inEvents = true;
+            if (line != "save none" && line != "save unusable") {  // the save's own line
+                const size_t next = recording.find('\n', pos);
+                out += recording.substr(pos, next - pos) + "\n";
+                pos = next + 1;
+            }
+        } else if (inEvents && !added && !line.empty() && line[0] >= '0' && line[0] <= '9') {
+            out += line.substr(0, line.find(' ')) + " ja 3 0\n";
+            added = true;
+        }
+    }
+    EXPECT_TRUE(added) << "no event in the recording";
+    return out;
+}
+
+// --check-records holds every entry's game to what --replay holds a replay
+// to, says how many entries it checked and how many it could not, and its
+// status says which: 0 all checked and as recorded, 1 one is not, 4 some
+// could not be checked. It changes no file.
+TEST(Records, TheCheckHoldsEveryEntryToItsRecordingAndCountsWhatItCouldNotCheck) {
+    ProgramFolder folder;
+    {
+        WorkingFolder inside(folder.path());
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        startAGame(player);
+        playUntilGameOver(player);
+        player.tap(SDLK_SPACE);
+        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+    }
+    RecordsTable played;
+    std::string error;
+    ASSERT_TRUE(parseRecords(folder.read("records.tll"), played, error)) << error;
+    ASSERT_EQ(played.skills[1].size(), 1u);
+    const RecordEntry entry = played.skills[1][0];
+    const std::string late = "record-20200101-000001.rec", missing = "record-20200101-000002.rec";
+    folder.write(late, withALateEvent(folder.read(entry.recording)));
+    auto tableOf = [&](const std::string& recording) {
+        RecordsTable table;
+        table.skills[1] = {entry};
+        table.skills[1][0].recording = recording;
+        return formatRecords(table);
+    };
+    const struct Case {
+        const char* what;
+        std::string records;  // empty: no records file
+        int status;
+        std::string said;     // on the standard output
+        const char* counted;
+    } cases[] = {
+        {"as recorded", tableOf(entry.recording), 0, ": ok, the game ends with",
+         "1 entries: 1 checked, 0 of them ending otherwise; 0 could not be checked"},
+        {"an event taken late, the same score", tableOf(late), 1,
+         " events taken late, 0 never taken), and ends with " + std::to_string(entry.score) + "\n",
+         "1 entries: 1 checked, 1 of them ending otherwise; 0 could not be checked"},
+        {"no recording to play", tableOf(missing), 4, ": not watchable: ",
+         "1 entries: 0 checked, 0 of them ending otherwise; 1 could not be checked"},
+        {"no records", "", 0, "records: ", "0 entries: 0 checked"},
+        {"a damaged records file", "grovetide-records 1\nhello\n", 4, "the records file cannot be read", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder.media() / "records.tll");
+        if (!c.records.empty()) folder.write("records.tll", c.records);
+        const Outcome check = runGame(folder.path(), "--check-records");
+        EXPECT_EQ(check.status, c.status) << check.out << check.err;
+        EXPECT_NE(check.out.find(c.said), std::string::npos) << check.out;
+        EXPECT_NE(check.out.find(c.counted), std::string::npos) << check.out;
+        if (!c.records.empty()) {
+            EXPECT_EQ(folder.read("records.tll"), c.records) << "the check changed the file";
+        }
+        EXPECT_FALSE(fs::exists(folder.media() / "records.tll.damaged"));
+    }
+    const std::string said = folder.read("../game.err");
+    EXPECT_NE(said.find("records.tll: line 2: expected 'entry"), std::string::npos) << said;
+}
+
 // Also when the records file is a newer game's: this game keeps no records
 // then, and leaves that file exactly as it found it.
 TEST(Records, AGameThatDoesNotMakeTheTableLeavesNothingBehind) {
