@@ -7,7 +7,7 @@ void titleMenuEntry();       // the "init_intro" work, also run by the quit ques
 // A line over the title menu for a few seconds, once it has faded in: what
 // the player should know of the saved game or the records (the error stream
 // has the details).
-enum class TitleNote { UnreadableSave, SaveNotWritten, RecordNotSaved };
+enum class TitleNote { UnreadableSave, SaveNotWritten, RecordNotSaved, SaveAlreadyEntered };
 void showTitleNote(TitleNote note);
 // The note the title menu shows now, empty when none.
 std::string titleNote();

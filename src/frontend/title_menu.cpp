@@ -110,6 +110,8 @@ void showTitleNote(TitleNote note) {
         case TitleNote::UnreadableSave: noteText = "The saved game cannot be read"; break;
         case TitleNote::SaveNotWritten: noteText = "The game could not be saved"; break;
         case TitleNote::RecordNotSaved: noteText = "The record could not be saved"; break;
+        // A game continued from a save whose game is in the records already.
+        case TitleNote::SaveAlreadyEntered: noteText = "This save already made a record"; break;
     }
     noteFramesLeft = NoteSeconds * game.fps;
 }

@@ -8,6 +8,7 @@
 #include "game/game_context.h"
 #include "game/level_setup.h"
 #include "platform/text_reader.h"
+#include "replay/play_hash.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ bool allDigits(const std::string& text, size_t from, size_t count) {
     if (from + count > text.size()) return false;
     for (size_t i = from; i < from + count; ++i) {
         if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
+bool isSaveMark(const std::string& text) {
+    if (text.size() != 16) return false;
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     }
     return true;
 }
@@ -144,9 +153,17 @@ bool isEntryRecordingName(const std::string& name) {
            parseUnsigned(rest.substr(1), MaxRecordingNamesPerStamp, n) && n >= 2;
 }
 
+std::string saveMark(const std::string& continueText) {
+    WordHash hash;
+    hash.addText(continueText);
+    return hexHash(hash.value());
+}
+
 std::string formatRecords(const RecordsTable& table) {
-    std::string text = std::string(RecordsTable::Magic) + " " + std::to_string(RecordsTable::Version) + "\n";
+    const int format = table.enteredSave.empty() ? 1 : 2;
+    std::string text = std::string(RecordsTable::Magic) + " " + std::to_string(format) + "\n";
     if (!table.lastName.empty()) text += "last " + table.lastName + "\n";
+    if (!table.enteredSave.empty()) text += "entered " + table.enteredSave + "\n";
     for (int skill = 0; skill < SkillCount; ++skill) {
         for (const RecordEntry& e : table.skills[skill]) {
             text += std::string("entry ") + skillName(skill) + " " + std::to_string(e.score) + " " +
@@ -161,6 +178,8 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
     RecordsTable read;
     size_t pos = 0;
     int number = 0;
+    unsigned long long format = 0;
+    bool entriesBegun = false;
     // Each recording and the line whose entry it is.
     std::vector<std::pair<std::string, int>> recordings;
     while (pos < text.size()) {
@@ -175,6 +194,7 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
         pos = end + 1;
         if (number == 1) {
             const unsigned long long version = formatOf(text);
+            format = version;
             if (version == 0) {
                 error = std::string("not a records file (it does not start with '") + RecordsTable::Magic + " 1')";
                 return false;
@@ -193,10 +213,19 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
             }
             continue;
         }
+        if (line.compare(0, 8, "entered ") == 0 && format >= 2 && !entriesBegun && read.enteredSave.empty()) {
+            read.enteredSave = line.substr(8);
+            if (!isSaveMark(read.enteredSave)) {
+                error = where + "the entered save is not 16 hexadecimal digits";
+                return false;
+            }
+            continue;
+        }
         if (line.compare(0, 6, "entry ") != 0) {
             error = where + "expected 'entry SKILL SCORE LEVEL DATE RECORDING NAME'";
             return false;
         }
+        entriesBegun = true;
         int skill = 0;
         RecordEntry entry;
         std::string reason;

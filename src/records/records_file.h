@@ -3,8 +3,11 @@
 // file name of its game's recording, and the name last entered. They sit in
 // "records.tll" beside the continue file, as text:
 //
-//   grovetide-records 1                        the format and its version
+//   grovetide-records 1                        the format and its version: 2 when
+//                                              the next line is there, else 1
 //   last ANNA                                  (optional) the name last entered
+//   entered 0123456789abcdef                   (optional, format 2) the continue
+//                                              file whose game has made its entry
 //   entry easy 1520 7 2026-12-17 record-20261217-211502.rec ANNA
 //                                              skill, score, level reached ("all"
 //                                              when won), date, recording ("-" for
@@ -29,12 +32,18 @@ struct RecordEntry {
 
 struct RecordsTable {
     static constexpr const char* Magic = "grovetide-records";
-    static constexpr int Version = 1;
+    // The newest format this game reads. Format 2 is format 1 with the mark
+    // of the entered save; a table without one is written as format 1, which
+    // older games read as well.
+    static constexpr int Version = 2;
     static constexpr size_t EntriesPerSkill = 10;
     static constexpr size_t MaxNameLength = 8;
     static constexpr size_t MaxFileSize = 16 * 1024;
     std::vector<RecordEntry> skills[SkillCount];  // best first
     std::string lastName;
+    // The mark (saveMark) of the continue file whose game has already made an
+    // entry: a game continued from it makes none. Empty for none.
+    std::string enteredSave;
     // The file is a newer game's: the table shows empty, takes no entry and
     // is never written, so that the newer game finds its file as it left it.
     bool heldByNewerGame = false;
@@ -50,6 +59,9 @@ bool isRecordName(const std::string& name);
 constexpr int MaxRecordingNamesPerStamp = 100;
 std::string entryRecordingName(const std::string& stamp, int n);
 bool isEntryRecordingName(const std::string& name);
+
+// A continue file's mark, as enteredSave holds it: 16 hexadecimal digits.
+std::string saveMark(const std::string& continueText);
 
 std::string formatRecords(const RecordsTable& table);
 // False with a reason naming the line when the text is not a records file.

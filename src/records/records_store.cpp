@@ -54,7 +54,8 @@ std::string entryRecordingPath(const RecordEntry& entry) {
     return entry.recording.empty() ? std::string() : recordsFolder() + entry.recording;
 }
 
-AddedEntry addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPath) {
+AddedEntry addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPath,
+                          const std::string& enteredSave) {
     RecordsTable table = loadRecords();
     table.lastName = entry.name;
     AddedEntry added;
@@ -75,6 +76,7 @@ AddedEntry addRecordEntry(int skill, RecordEntry entry, const std::string& recor
         else
             std::fprintf(stderr, "grovetide: couldn't keep the recording %s with its entry\n", recordingPath.c_str());
     }
+    if (!enteredSave.empty()) table.enteredSave = enteredSave;
     std::vector<RecordEntry>& entries = table.skills[skill];
     entries.insert(entries.begin() + added.place, entry);
     std::vector<RecordEntry> dropped;

@@ -14,9 +14,11 @@ struct AddedEntry {
 };
 // Adds the entry to its skill's table on disk and remembers its name as the
 // last one entered; the recording at recordingPath (if any) becomes the
-// entry's. The place is -1 when the entry no longer makes the table (its
-// recording is then deleted) or when the table could not be saved.
-AddedEntry addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPath);
+// entry's, and the save marked enteredSave (if any) the entered one. The
+// place is -1 when the entry no longer makes the table (its recording is then
+// deleted) or when the table could not be saved.
+AddedEntry addRecordEntry(int skill, RecordEntry entry, const std::string& recordingPath,
+                          const std::string& enteredSave = std::string());
 // The path of an entry's recording, or empty when it has none.
 std::string entryRecordingPath(const RecordEntry& entry);
 // Today as the table writes it, YYYY-MM-DD.

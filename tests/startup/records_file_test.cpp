@@ -60,6 +60,26 @@ TEST_F(RecordsFileTest, SavedTablesReadBackAsTheyWere) {
     EXPECT_EQ(read.skills[0][1].recording, "");
 }
 
+// The mark of the save whose game made its entry comes in format 2; a table
+// without one stays format 1, as older games read it.
+TEST_F(RecordsFileTest, AnEnteredSaveIsKeptInFormatTwo) {
+    RecordsTable table;
+    table.lastName = "ANN";
+    table.skills[1] = {entry("ANN", 300, 4)};
+    table.enteredSave = saveMark("3 0 0 0 1 the continue file");
+    EXPECT_EQ(table.enteredSave.size(), 16u);
+    EXPECT_NE(table.enteredSave, saveMark("3 0 0 0 1 the continue file, later"));
+    EXPECT_EQ(table.enteredSave, saveMark("3 0 0 0 1 the continue file"));
+    ASSERT_TRUE(saveRecords(table));
+    EXPECT_EQ(fileText(folder.path() / "records.tll"), "grovetide-records 2\nlast ANN\nentered " + table.enteredSave +
+                                                           "\nentry medium 300 4 2026-12-17 - ANN\n");
+    EXPECT_EQ(loadRecords().enteredSave, table.enteredSave);
+    table.enteredSave.clear();
+    ASSERT_TRUE(saveRecords(table));
+    EXPECT_EQ(fileText(folder.path() / "records.tll").rfind("grovetide-records 1\n", 0), 0u);
+    EXPECT_EQ(loadRecords().enteredSave, "");
+}
+
 TEST_F(RecordsFileTest, AScoreTakesItsPlaceBelowEqualOnesAndTenFillATable) {
     RecordsTable table;
     EXPECT_EQ(placeInTable(table, 1, 0), -1) << "a game that scored nothing makes no record";
@@ -105,6 +125,10 @@ TEST_F(RecordsFileTest, ADamagedFileIsNamedSetAsideAndAFreshTableStarts) {
         {"eleven entries", eleven, "more than 10"},
         {"worse first", head + good + "entry easy 11 1 2026-12-17 - BOB\n", "best first"},
         {"stray line", head + "hello\n", "expected"},
+        {"an entered save in format 1", head + "entered 0123456789abcdef\n", "expected"},
+        {"an entered save cut short", "grovetide-records 2\nentered 0123456789abcde\n", "16 hexadecimal digits"},
+        {"an entered save after the entries", "grovetide-records 2\n" + good + "entered 0123456789abcdef\n",
+         "expected"},
         {"last name late", head + good + "last ANN\n", "expected"},
         {"too large", head + std::string(20000, '#') + "\n", "larger than 16 KB"},
     };
@@ -236,7 +260,7 @@ TEST_F(RecordsFileTest, ANewerGamesFileIsLeftAsItIsAndNamedOnce) {
         std::string text;
         const char* format;
     } cases[] = {
-        {"format 2", "grovetide-records 2\n", "records format 2"},
+        {"format 3", "grovetide-records 3\n", "records format 3"},
         {"entries of its own", "grovetide-records 3\nlast ANN\nbest of all 7\n", "records format 3"},
         {"a far later format", "grovetide-records 18446744073709551615\n", "records format 18446744073709551615"},
     };

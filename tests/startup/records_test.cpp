@@ -298,7 +298,7 @@ TEST(Records, AGameThatDoesNotMakeTheTableLeavesNothingBehind) {
         std::string records;
     } cases[] = {
         {"a full table", formatRecords(full)},
-        {"a newer game's file", "grovetide-records 2\nentry medium 5 1 2026-01-01 - NEWER\nwhat it has since\n"},
+        {"a newer game's file", "grovetide-records 3\nentry medium 5 1 2026-01-01 - NEWER\nwhat it has since\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -569,6 +569,86 @@ TEST(Records, AFreshContextKeepsNothingOfTheRecordsBefore) {
     ASSERT_TRUE(recorderRunning());
     forgetEarlierStart();
     EXPECT_FALSE(recorderRunning());
+}
+
+// The continue file stays after a game is over, and "Continue" takes up its
+// game again as often as the player likes: that game enters the tables once.
+// Continued again, it plays as before, and the title menu says why it makes no
+// entry; a save it leaves is that game's too.
+TEST(Records, ASavedGameEntersTheTablesOnce) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    auto quitWithYes = [&] {
+        player.tap(SDLK_a);  // the quit question, "Yes" highlighted
+        player.frames(18);
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << game.state;
+    };
+    auto continueTheSave = [&] {
+        player.tap(SDLK_DOWN);
+        player.frames(15);
+        player.tap(SDLK_RETURN);  // "Continue"
+        ASSERT_TRUE(player.until([] { return in("gra"); }, 100)) << game.state;
+    };
+    auto loseAndLeave = [&] {
+        playUntilGameOver(player);
+        // The walk stops where the game ended: nothing stays held for the menus.
+        for (SDLKey key : {SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT, SDLK_UP}) pushKeyUp(key);
+        player.frames(4);
+        player.tap(SDLK_SPACE);
+    };
+    auto enteredSave = [&] { return loadRecords().enteredSave; };
+    // The game over page left: the title menu, saying why there is no entry.
+    auto noEntry = [&] {
+        ASSERT_TRUE(player.until([] { return !in("gameover"); }, 10));
+        EXPECT_TRUE(in("intro")) << "no name entry: " << game.state;
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 100));
+        player.frame();
+        EXPECT_EQ(titleNote(), "This save already made a record");
+        EXPECT_EQ(loadRecords().skills[1].size(), 1u);
+        EXPECT_EQ(recordingsIn(folder.media()).size(), 1u) << "the game's recording was kept";
+    };
+
+    // A save of a game that has scored, so that it makes the table.
+    startAGame(player);
+    const SDLKey walk[] = {SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT, SDLK_UP, SDLK_DOWN, SDLK_RIGHT};
+    ASSERT_TRUE(player.until([] { return game.play.score > 0; }, [&](int frame) {
+        if (frame % 30 == 0) pushKeyDown(walk[(frame / 30) % 6]);
+        if (frame % 30 == 29) pushKeyUp(walk[(frame / 30) % 6]);
+    }, 5000)) << game.state;
+    for (SDLKey key : walk) pushKeyUp(key);
+    player.frames(4);
+    ASSERT_NO_FATAL_FAILURE(quitWithYes());
+    const std::string save = folder.read("cont.tll");
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    ASSERT_NO_FATAL_FAILURE(loseAndLeave());
+    ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+    player.tap(SDLK_RETURN);
+    ASSERT_TRUE(player.until([] { return in("records_table", ""); }, 200));
+    EXPECT_EQ(loadRecords().skills[1].size(), 1u);
+    EXPECT_EQ(folder.read("cont.tll"), save) << "the continue file stays as it is";
+    EXPECT_EQ(enteredSave(), saveMark(save));
+    player.tap(SDLK_ESCAPE);
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200));
+
+    // The same save again, played as ever to its end.
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    ASSERT_NO_FATAL_FAILURE(loseAndLeave());
+    ASSERT_NO_FATAL_FAILURE(noEntry());
+    EXPECT_EQ(folder.read("cont.tll"), save);
+
+    // And again, left with "Yes" for a new save: still that game's.
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    player.frames(300);
+    ASSERT_NO_FATAL_FAILURE(quitWithYes());
+    ASSERT_NE(folder.read("cont.tll"), save);
+    EXPECT_EQ(enteredSave(), saveMark(folder.read("cont.tll"))) << "the game's new save is the entered one";
+
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    ASSERT_NO_FATAL_FAILURE(loseAndLeave());
+    ASSERT_NO_FATAL_FAILURE(noEntry());
 }
 
 // A game taken up by "Continue" counts like any other: its recording begins
