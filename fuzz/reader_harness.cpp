@@ -395,6 +395,7 @@ Outcome recordsFile(const uint8_t* data, size_t size) {
         for (const auto& skill : table.skills) require(skill.empty(), "records", "a refused file left entries");
         return Outcome::Refused;
     }
+    std::vector<std::string> recordings;
     for (int skill = 0; skill < SkillCount; ++skill) {
         const std::vector<RecordEntry>& entries = table.skills[skill];
         require(entries.size() <= RecordsTable::EntriesPerSkill, "records", "more than ten entries");
@@ -403,7 +404,13 @@ Outcome recordsFile(const uint8_t* data, size_t size) {
             require(isRecordName(e.name), "records", "a name the pages cannot show");
             require(e.score >= 0 && (i == 0 || entries[i - 1].score >= e.score), "records", "scores out of order");
             require(e.level >= 1 && e.level <= RecordEntry::AllLevels, "records", "level beyond play");
-            require(e.recording.empty() || isRecordingFileName(e.recording), "records", "a recording outside");
+            // Dropping an entry deletes its recording: only one of the game's own.
+            require(e.recording.empty() || isEntryRecordingName(e.recording), "records",
+                    "a recording that is not the game's own");
+            if (e.recording.empty()) continue;
+            for (const std::string& other : recordings)
+                require(other != e.recording, "records", "two entries share a recording");
+            recordings.push_back(e.recording);
         }
     }
     // What is read is written back the same way.

@@ -1,12 +1,16 @@
 #pragma once
+#include <string>
 
 // Screen starters: each prepares its page in the back buffers, starts the
 // transition and switches the state.
 void titleMenuEntry();       // the "init_intro" work, also run by the quit question's "Yes"
 // A line over the title menu for a few seconds, once it has faded in: what
-// the player should know of the saved game (the error stream has the details).
-enum class TitleNote { UnreadableSave, SaveNotWritten };
+// the player should know of the saved game or the records (the error stream
+// has the details).
+enum class TitleNote { UnreadableSave, SaveNotWritten, RecordNotSaved, SaveAlreadyEntered };
 void showTitleNote(TitleNote note);
+// The note the title menu shows now, empty when none.
+std::string titleNote();
 void startGameTransition();  // fade into the maze scene, state "gra"
 void startHowToPlay();
 void startCredits();

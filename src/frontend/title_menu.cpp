@@ -26,6 +26,11 @@ enum TitleAction {
 constexpr int NoteSeconds = 4;
 const char* noteText = "";
 int noteFramesLeft = 0;
+[[maybe_unused]] const bool noteResets = (resetAlongWithGameContext([] {
+                                             noteText = "";
+                                             noteFramesLeft = 0;
+                                         }),
+                                         true);
 
 void continueSavedGame() {
     // Without a saved game the menu stays as it was, as if nothing was chosen.
@@ -101,9 +106,17 @@ void titleMenuEntry() {
 }
 
 void showTitleNote(TitleNote note) {
-    noteText = note == TitleNote::UnreadableSave ? "The saved game cannot be read" : "The game could not be saved";
+    switch (note) {
+        case TitleNote::UnreadableSave: noteText = "The saved game cannot be read"; break;
+        case TitleNote::SaveNotWritten: noteText = "The game could not be saved"; break;
+        case TitleNote::RecordNotSaved: noteText = "The record could not be saved"; break;
+        // A game continued from a save whose game is in the records already.
+        case TitleNote::SaveAlreadyEntered: noteText = "This save already made a record"; break;
+    }
     noteFramesLeft = NoteSeconds * game.fps;
 }
+
+std::string titleNote() { return noteFramesLeft > 0 ? noteText : ""; }
 
 void initIntroFrame() { titleMenuEntry(); }
 

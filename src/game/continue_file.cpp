@@ -18,6 +18,7 @@
 #include "game/continue_items.h"
 #include "game/continue_scale.h"
 #include "game/game_context.h"
+#include "game/game_records.h"
 #include "game/level_setup.h"
 #include "game/level_start.h"
 #include "game/maze_rules.h"
@@ -192,6 +193,8 @@ bool saveSnapshot(const ContinueSnapshot& snapshot) {
         // To a replay's game the save succeeded, as it did when it was played.
         return heldSave != nullptr;
     }
+    // A player's save (not a replay's, nor a watched game's) is now on disk.
+    if (!heldSave && gameRecordHooks.saved) gameRecordHooks.saved(text);
     return true;
 }
 

@@ -65,7 +65,8 @@ std::string formatContinueText(const ContinueSnapshot& snapshot);
 // Reads and checks the text; on failure error names the first bad item.
 bool parseContinueText(const std::string& text, ContinueSnapshot& snapshot, std::string& error);
 
-// The steps of a save, replaceable so that a failure at each one can be tried.
+// The steps of a save, replaceable so that a failure at each one can be tried
+// (a recording's writer ends with the same sync, close and rename).
 struct ContinueFileOps {
     FILE* (*open)(const char* path, const char* mode);
     size_t (*write)(const void* data, size_t size, size_t count, FILE* file);

@@ -1,11 +1,13 @@
 #include "game/game_context.h"
 
 #include <memory>
+#include <vector>
 
 #include "game/continue_file.h"
 #include "game/game_records.h"
 #include "game/play_events.h"
 #include "game/play_screen.h"
+#include "platform/typed_key.h"
 #include "platform/video.h"
 
 GameContext game;
@@ -14,7 +16,15 @@ GameRecordHooks gameRecordHooks;
 namespace {
 // Platform code works on the context's platform part from before main() on.
 [[maybe_unused]] const bool platformStateBound = (usePlatformState(game), true);
+
+// Filled by static initialisers, whatever their order: built on first use.
+std::vector<void (*)()>& resetsAbove() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
 }  // namespace
+
+void resetAlongWithGameContext(void (*reset)()) { resetsAbove().push_back(reset); }
 
 void resetGameContext() {
     Video video = game.video;
@@ -32,4 +42,7 @@ void resetGameContext() {
     setMazeCaching(true);
     gameRecordHooks = {};
     setFrameOverlay(nullptr);
+    forgetTypedKey();
+    setKeysAreButtons(false);
+    for (void (*reset)() : resetsAbove()) reset();
 }

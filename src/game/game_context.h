@@ -71,9 +71,11 @@ extern GameContext game;
 
 // Gives tests a fresh context: every field back to its initial value, and the
 // game's few globals beside it (the continue file's seams, the play-event
-// handler, the maze cache) back to theirs. Surfaces and sounds held by the old
-// context are freed; the video surfaces are not (SDL owns the screen; tests
-// that opened video keep their own).
+// handler, the maze cache, the records' hooks, the frame overlay, the typed
+// key and what the a z s x q w keys stand for) back to theirs, with those the
+// layers above keep (below). Surfaces and sounds held by the old context are
+// freed; the video surfaces are not (SDL owns the screen; tests that opened
+// video keep their own).
 //
 // The globals that a fresh context leaves alone, each for a reason:
 // - currentPlatformState (platform/platform_state.h) points at this context
@@ -88,4 +90,17 @@ extern GameContext game;
 //   read once per process, before start-up; tests of them start the program.
 // - stateTable (core/startup.h) never changes; tests that swap a handler put
 //   it back.
+// - the random generator (platform/random.h): every session seeds it as it
+//   begins, and a test that draws from it seeds it first.
+// - headless (platform/video.cpp) says which drivers SDL was started on, which
+//   the kept video surfaces belong to.
+// - exitSignalled (platform/exit_signals.cpp): a signal asking the process to
+//   end is the process's, whatever context it finds.
 void resetGameContext();
+
+// The layers above the game keep globals of their own beside the context: the
+// records' recorder, watch, title cycle, name entry and table page and their
+// once-only message, the title menu's note. Each file that holds such globals
+// registers what puts them back, as the program starts (a static initialiser),
+// and resetGameContext calls every one.
+void resetAlongWithGameContext(void (*reset)());

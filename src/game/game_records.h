@@ -1,8 +1,10 @@
 #pragma once
-// What the records are told of a game: when it starts, when it is abandoned
-// and when its final page is left. Start-up wires the records in for a
-// player's own run; without them (a replay, a test) nothing happens and each
-// screen goes on as it always did.
+// What the records are told of a game: when it starts, when it is saved, when
+// it is abandoned and when its final page is left. Start-up wires the records
+// in for a player's own run; without them (a replay, a test) nothing happens
+// and each screen goes on as it always did.
+#include <string>
+
 struct GameRecordHooks {
     // A game starts now: a new one (continued false) or the save's.
     void (*started)(bool continued) = nullptr;
@@ -14,5 +16,8 @@ struct GameRecordHooks {
     // Every frame of the title menu, before its keys are read: true when the
     // records take the screen (their key, or the idle cycle).
     bool (*titleFrame)() = nullptr;
+    // A player's game was saved to the continue file, with this text ("Yes"
+    // in the quit question, the window closed, a start level unlocked).
+    void (*saved)(const std::string& text) = nullptr;
 };
 extern GameRecordHooks gameRecordHooks;

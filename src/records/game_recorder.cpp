@@ -23,10 +23,20 @@ struct GameRecorder {
     EventSource previousSource = nullptr;
 };
 
-GameRecorder& recorder() {
+GameRecorder*& currentRecorder() {
     static GameRecorder* one = new GameRecorder;  // lives as long as the game context
-    return *one;
+    return one;
 }
+
+GameRecorder& recorder() { return *currentRecorder(); }
+
+// A fresh context records nothing (a file left open is closed as it stands).
+[[maybe_unused]] const bool recorderResets = (resetAlongWithGameContext([] {
+                                                 GameRecorder*& one = currentRecorder();
+                                                 delete one;
+                                                 one = new GameRecorder;
+                                             }),
+                                             true);
 
 bool recorderTake(SDL_Event& event) {
     GameRecorder& r = recorder();
@@ -88,12 +98,9 @@ std::string recorderFinish() {
     if (!r.running) return std::string();
     stopTaking();
     if (!r.headerWritten) r.writer.writeHeader(r.header);
-    r.writer.finish(r.frame + 1);
-    const std::string path = recordsFolder() + PlayingName;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::string();
-    std::fclose(file);
-    return path;
+    // A recording that could not be written whole is none (the writer said so).
+    if (!r.writer.finish(r.frame + 1)) return std::string();
+    return recordsFolder() + PlayingName;
 }
 
 bool recorderRunning() { return recorder().running; }

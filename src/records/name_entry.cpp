@@ -25,6 +25,7 @@ constexpr int AlphabetSize = sizeof Alphabet - 1;
 struct NameEntry {
     int skill = 0, score = 0, level = 1;
     std::string recordingPath;
+    std::string enteredSave;
     char name[RecordsTable::MaxNameLength + 1] = {};
     int cursor = 0;
     // The last name entered, offered whole: the first letter typed, or
@@ -32,6 +33,7 @@ struct NameEntry {
     bool offered = false;
 };
 NameEntry entry;
+[[maybe_unused]] const bool entryResets = (resetAlongWithGameContext([] { entry = NameEntry{}; }), true);
 
 std::string enteredName() {
     std::string name = entry.name;
@@ -76,8 +78,15 @@ void finishNameEntry() {
     made.score = entry.score;
     made.level = entry.level;
     made.date = todayText();
-    const int place = addRecordEntry(entry.skill, made, entry.recordingPath);
-    startRecordsTable(entry.skill, place, false);
+    const AddedEntry added = addRecordEntry(entry.skill, made, entry.recordingPath, entry.enteredSave);
+    if (!added.saved) {
+        // The table on disk is as it was, without this entry to mark: the
+        // title menu says so, as it does for a save that failed.
+        titleMenuEntry();
+        showTitleNote(TitleNote::RecordNotSaved);
+        return;
+    }
+    startRecordsTable(entry.skill, added.place, false);
 }
 
 // True when the entry is over.
@@ -89,7 +98,7 @@ bool readNameKeys() {
     if (typed.kind == TypedKind::Key) {
         if (typed.value == SDLK_RETURN || typed.value == SDLK_KP_ENTER) return true;
         if (entry.offered && (typed.value == SDLK_BACKSPACE || typedCharacter(typed.value))) {
-            entry = NameEntry{entry.skill, entry.score, entry.level, entry.recordingPath};
+            entry = NameEntry{entry.skill, entry.score, entry.level, entry.recordingPath, entry.enteredSave};
             if (typed.value == SDLK_BACKSPACE) return false;
         }
         if (typed.value == SDLK_BACKSPACE) {
@@ -156,12 +165,14 @@ void drawNameEntry() {
 
 }  // namespace
 
-void startNameEntry(int skill, int score, int level, const std::string& recordingPath) {
+void startNameEntry(int skill, int score, int level, const std::string& recordingPath,
+                    const std::string& enteredSave) {
     entry = NameEntry{};
     entry.skill = skill;
     entry.score = score;
     entry.level = level;
     entry.recordingPath = recordingPath;
+    entry.enteredSave = enteredSave;
     const std::string last = loadRecords().lastName;
     std::snprintf(entry.name, sizeof entry.name, "%s", last.c_str());
     entry.cursor = 0;

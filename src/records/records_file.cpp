@@ -8,14 +8,32 @@
 #include "game/game_context.h"
 #include "game/level_setup.h"
 #include "platform/text_reader.h"
+#include "replay/play_hash.h"
 
 namespace {
 
 constexpr const char* FileName = "records.tll";
-constexpr size_t MaxRecordingName = 64;
+constexpr const char* RecordingPrefix = "record-";
+constexpr const char* RecordingSuffix = ".rec";
 constexpr int MaxScore = 1'000'000'000;
 // Names for a damaged file set aside: records.tll.damaged, then -2 and on.
 constexpr int MaxAsideNames = 99;
+
+bool allDigits(const std::string& text, size_t from, size_t count) {
+    if (from + count > text.size()) return false;
+    for (size_t i = from; i < from + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
+bool isSaveMark(const std::string& text) {
+    if (text.size() != 16) return false;
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
 
 bool isDate(const std::string& text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
@@ -52,7 +70,8 @@ bool parseEntry(const std::string& line, int& skill, RecordEntry& entry, std::st
     else if (words[3] != "all" && (!parseUnsigned(words[3], PlayableLevels, level) || level == 0))
         reason = "the level is not 1 to 60 or 'all'";
     else if (!isDate(words[4])) reason = "the date is not YYYY-MM-DD";
-    else if (words[5] != "-" && !isRecordingFileName(words[5])) reason = "the recording is not a plain file name";
+    else if (words[5] != "-" && !isEntryRecordingName(words[5]))
+        reason = "the recording is not one of the game's own (record-YYYYMMDD-HHMMSS.rec)";
     else if (!isRecordName(name)) reason = "the name is not 1 to 8 letters, digits and spaces";
     if (!reason.empty()) return false;
     entry.score = static_cast<int>(score);
@@ -89,10 +108,12 @@ unsigned long long formatOf(const std::string& text) {
 }
 
 // Said once for each file, however often the tables are looked at.
+std::string toldHeldByNewerGame;
+[[maybe_unused]] const bool toldResets = (resetAlongWithGameContext([] { toldHeldByNewerGame.clear(); }), true);
+
 void tellHeldByNewerGame(const std::string& path, unsigned long long format) {
-    static std::string told;
-    if (told == path) return;
-    told = path;
+    if (toldHeldByNewerGame == path) return;
+    toldHeldByNewerGame = path;
     std::fprintf(stderr,
                  "grovetide: %s is from a newer version of the game (records format %llu); it is left as it is, "
                  "and this game keeps no records while it is there\n",
@@ -112,19 +133,37 @@ bool isRecordName(const std::string& name) {
     return visible;
 }
 
-bool isRecordingFileName(const std::string& name) {
-    if (name.empty() || name.size() > MaxRecordingName || name[0] == '.') return false;
-    for (char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                           c == '-' || c == '_';
-        if (!plain) return false;
-    }
-    return true;
+std::string entryRecordingName(const std::string& stamp, int n) {
+    return RecordingPrefix + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) + RecordingSuffix;
+}
+
+bool isEntryRecordingName(const std::string& name) {
+    // record-YYYYMMDD-HHMMSS, then .rec or -N.rec
+    const std::string prefix = RecordingPrefix, suffix = RecordingSuffix;
+    const size_t stampEnd = prefix.size() + 15;
+    if (name.size() < stampEnd + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        !allDigits(name, prefix.size(), 8) || name[prefix.size() + 8] != '-' ||
+        !allDigits(name, prefix.size() + 9, 6) ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string rest = name.substr(stampEnd, name.size() - suffix.size() - stampEnd);
+    if (rest.empty()) return true;
+    unsigned long long n = 0;
+    return rest.size() >= 2 && rest[0] == '-' && rest[1] != '0' &&
+           parseUnsigned(rest.substr(1), MaxRecordingNamesPerStamp, n) && n >= 2;
+}
+
+std::string saveMark(const std::string& continueText) {
+    WordHash hash;
+    hash.addText(continueText);
+    return hexHash(hash.value());
 }
 
 std::string formatRecords(const RecordsTable& table) {
-    std::string text = std::string(RecordsTable::Magic) + " " + std::to_string(RecordsTable::Version) + "\n";
+    const int format = table.enteredSave.empty() ? 1 : 2;
+    std::string text = std::string(RecordsTable::Magic) + " " + std::to_string(format) + "\n";
     if (!table.lastName.empty()) text += "last " + table.lastName + "\n";
+    if (!table.enteredSave.empty()) text += "entered " + table.enteredSave + "\n";
     for (int skill = 0; skill < SkillCount; ++skill) {
         for (const RecordEntry& e : table.skills[skill]) {
             text += std::string("entry ") + skillName(skill) + " " + std::to_string(e.score) + " " +
@@ -139,6 +178,10 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
     RecordsTable read;
     size_t pos = 0;
     int number = 0;
+    unsigned long long format = 0;
+    bool entriesBegun = false;
+    // Each recording and the line whose entry it is.
+    std::vector<std::pair<std::string, int>> recordings;
     while (pos < text.size()) {
         const size_t end = text.find('\n', pos);
         ++number;
@@ -151,6 +194,7 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
         pos = end + 1;
         if (number == 1) {
             const unsigned long long version = formatOf(text);
+            format = version;
             if (version == 0) {
                 error = std::string("not a records file (it does not start with '") + RecordsTable::Magic + " 1')";
                 return false;
@@ -169,10 +213,19 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
             }
             continue;
         }
+        if (line.compare(0, 8, "entered ") == 0 && format >= 2 && !entriesBegun && read.enteredSave.empty()) {
+            read.enteredSave = line.substr(8);
+            if (!isSaveMark(read.enteredSave)) {
+                error = where + "the entered save is not 16 hexadecimal digits";
+                return false;
+            }
+            continue;
+        }
         if (line.compare(0, 6, "entry ") != 0) {
             error = where + "expected 'entry SKILL SCORE LEVEL DATE RECORDING NAME'";
             return false;
         }
+        entriesBegun = true;
         int skill = 0;
         RecordEntry entry;
         std::string reason;
@@ -180,6 +233,14 @@ bool parseRecords(const std::string& text, RecordsTable& table, std::string& err
             error = where + reason;
             return false;
         }
+        for (const auto& [recording, its] : recordings) {
+            if (!entry.recording.empty() && recording == entry.recording) {
+                error = where + "the recording " + recording + " is line " + std::to_string(its) +
+                        "'s already: an entry's recording is its own";
+                return false;
+            }
+        }
+        if (!entry.recording.empty()) recordings.emplace_back(entry.recording, number);
         std::vector<RecordEntry>& entries = read.skills[skill];
         if (entries.size() >= RecordsTable::EntriesPerSkill) {
             error = where + "more than 10 entries for " + skillName(skill);

@@ -3,14 +3,19 @@
 // file name of its game's recording, and the name last entered. They sit in
 // "records.tll" beside the continue file, as text:
 //
-//   grovetide-records 1                        the format and its version
+//   grovetide-records 1                        the format and its version: 2 when
+//                                              the next line is there, else 1
 //   last ANNA                                  (optional) the name last entered
-//   entry easy 1520 7 2026-12-17 r-1.rec ANNA  skill, score, level reached ("all"
+//   entered 0123456789abcdef                   (optional, format 2) the continue
+//                                              file whose game has made its entry
+//   entry easy 1520 7 2026-12-17 record-20261217-211502.rec ANNA
+//                                              skill, score, level reached ("all"
 //                                              when won), date, recording ("-" for
 //                                              none), then the name to the line's end
 //
-// A skill's entries come best first. The reader takes nothing it has not
-// checked; the writer replaces the file whole (replaceFileSafely).
+// A skill's entries come best first, and no two share a recording. The reader
+// takes nothing it has not checked; the writer replaces the file whole
+// (replaceFileSafely).
 #include <string>
 #include <vector>
 
@@ -27,12 +32,18 @@ struct RecordEntry {
 
 struct RecordsTable {
     static constexpr const char* Magic = "grovetide-records";
-    static constexpr int Version = 1;
+    // The newest format this game reads. Format 2 is format 1 with the mark
+    // of the entered save; a table without one is written as format 1, which
+    // older games read as well.
+    static constexpr int Version = 2;
     static constexpr size_t EntriesPerSkill = 10;
     static constexpr size_t MaxNameLength = 8;
     static constexpr size_t MaxFileSize = 16 * 1024;
     std::vector<RecordEntry> skills[SkillCount];  // best first
     std::string lastName;
+    // The mark (saveMark) of the continue file whose game has already made an
+    // entry: a game continued from it makes none. Empty for none.
+    std::string enteredSave;
     // The file is a newer game's: the table shows empty, takes no entry and
     // is never written, so that the newer game finds its file as it left it.
     bool heldByNewerGame = false;
@@ -40,8 +51,17 @@ struct RecordsTable {
 
 // A name the table takes: 1 to 8 letters, digits and spaces, not all spaces.
 bool isRecordName(const std::string& name);
-// A recording's file name: letters, digits, '.', '-' and '_', at most 64.
-bool isRecordingFileName(const std::string& name);
+// The names the game gives the recordings it keeps with entries, and the
+// only ones the table takes, so that an entry dropped from the table takes
+// nothing with it but a recording of its own: record-YYYYMMDD-HHMMSS.rec, or
+// record-YYYYMMDD-HHMMSS-N.rec (N from 2 to MaxRecordingNamesPerStamp) when
+// that one is taken. The stamp is YYYYMMDD-HHMMSS.
+constexpr int MaxRecordingNamesPerStamp = 100;
+std::string entryRecordingName(const std::string& stamp, int n);
+bool isEntryRecordingName(const std::string& name);
+
+// A continue file's mark, as enteredSave holds it: 16 hexadecimal digits.
+std::string saveMark(const std::string& continueText);
 
 std::string formatRecords(const RecordsTable& table);
 // False with a reason naming the line when the text is not a records file.

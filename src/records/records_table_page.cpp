@@ -35,6 +35,7 @@ struct TablePage {
     bool watchable[RecordsTable::EntriesPerSkill] = {};
 };
 TablePage page;
+[[maybe_unused]] const bool pageResets = (resetAlongWithGameContext([] { page = TablePage{}; }), true);
 
 constexpr int TableTop = 30, RowStep = 15, FirstRowY = 46;
 // A third of a letter at the least between one column and the next.

@@ -30,6 +30,7 @@ struct TitleCycle {
 };
 
 TitleCycle cycle;
+[[maybe_unused]] const bool cycleResets = (resetAlongWithGameContext([] { cycle = TitleCycle{}; }), true);
 
 // The players' own games when there are any, else the shipped demos.
 std::vector<std::string> demoCandidates() {

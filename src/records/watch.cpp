@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "records/recorded_game_start.h"
+#include "replay/event_playback.h"
 #include "replay/game_start.h"
 #include "replay/recording_reader.h"
 
@@ -18,7 +19,7 @@ struct Watch {
     bool stopAsked = false;
     bool begun = false;  // the recording's frame 0 has begun
     Recording recording;
-    size_t nextEvent = 0;
+    EventPlayback playback;
     unsigned frame = 0;
     void (*back)() = nullptr;
     WatchEnd end;
@@ -31,10 +32,20 @@ struct Watch {
     HeldSave* heldSave = nullptr;
 };
 
-Watch& watch() {
+Watch*& currentWatch() {
     static Watch* one = new Watch;  // lives as long as the game context
-    return *one;
+    return one;
 }
+
+Watch& watch() { return *currentWatch(); }
+
+// A fresh context watches nothing, and has nothing of an earlier run to give back.
+[[maybe_unused]] const bool watchResets = (resetAlongWithGameContext([] {
+                                              Watch*& one = currentWatch();
+                                              delete one;
+                                              one = new Watch;
+                                          }),
+                                          true);
 
 // The maze is walked tile by tile whatever the screen: only a click's
 // position belongs to the screen it was made on.
@@ -76,9 +87,7 @@ bool watchTake(SDL_Event& event) {
             w.stopAsked = true;
         }
     }
-    const std::vector<RecordedEvent>& events = w.recording.events;
-    if (w.nextEvent >= events.size() || events[w.nextEvent].frame > w.frame) return false;
-    event = events[w.nextEvent++].event;
+    if (!w.playback.take(w.frame, event)) return false;
     if (isPlayerCommand(event, game.input.padLayout)) {
         event = SDL_Event{};
         event.type = SDL_NOEVENT;
@@ -89,7 +98,8 @@ bool watchTake(SDL_Event& event) {
 void stopWatching() {
     Watch& w = watch();
     w.on = false;
-    w.end = WatchEnd{w.frame >= w.recording.endFrame, game.play.score, w.frame};
+    w.end = WatchEnd{w.frame >= w.recording.endFrame, game.play.score, w.frame,
+                     w.playback.stray(w.frame, w.recording.endFrame)};
     for (SoundEffect& sound : game.sounds) sound.Halt(1);
     StopMusic();
     game.play = w.play;
@@ -145,7 +155,7 @@ bool startWatching(const std::string& path, void (*back)(), std::string& problem
     StopMusic();
     startRecordedGame(w.recording.startLevel, w.recording.startSkill, w.recording.continues);
     game.eventSource = watchTake;
-    w.nextEvent = 0;
+    w.playback.start(w.recording.events);
     w.frame = 0;
     w.stopAsked = false;
     w.begun = false;
@@ -154,6 +164,10 @@ bool startWatching(const std::string& path, void (*back)(), std::string& problem
 }
 
 bool watching() { return watch().on; }
+
+void endWatching() {
+    if (watch().on) stopWatching();
+}
 
 const WatchEnd& lastWatchEnd() { return watch().end; }
 

@@ -12,11 +12,16 @@
 // game ends, to put up the screen to return to.
 bool startWatching(const std::string& path, void (*back)(), std::string& problem);
 bool watching();
+// Ends the watched game now, as a key does (nothing when none is watched).
+void endWatching();
 // How the last watched game ended.
 struct WatchEnd {
     bool playedOut = false;  // every frame of the recording was played
     int score = 0;
     unsigned frames = 0;
+    // Empty when the game took every recorded event in its frame and played
+    // every frame, as a --replay checks; else how it strayed.
+    std::string stray;
 };
 const WatchEnd& lastWatchEnd();
 // Before every frame's input poll: the watched game's next frame, or its end.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "game/continue_file.h"
 #include "game/skills.h"
 #include "replay/recorded_event.h"
 
@@ -22,22 +23,21 @@ bool RecordingWriter::open(const std::string& path, std::string& error) {
     return true;
 }
 
+void RecordingWriter::fail(int reason) {
+    std::fprintf(stderr, "Couldn't write the recording %s: %s; it is discarded, and a recording already under that "
+                 "name is kept\n", path_.c_str(), std::strerror(reason));
+    failed_ = true;
+}
+
 void RecordingWriter::put(const std::string& line) {
     if (!file_ || failed_) return;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF) {
-        std::fprintf(stderr, "Couldn't write the recording %s: %s; the rest of the session is not recorded\n",
-                     path_.c_str(), std::strerror(errno));
-        failed_ = true;
-    }
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF)
+        fail(errno);
     wroteSinceFlush_ = true;
 }
 
 void RecordingWriter::flushNow() {
-    if (file_ && !failed_ && std::fflush(file_) != 0) {
-        std::fprintf(stderr, "Couldn't write the recording %s: %s; the rest of the session is not recorded\n",
-                     path_.c_str(), std::strerror(errno));
-        failed_ = true;
-    }
+    if (file_ && !failed_ && std::fflush(file_) != 0) fail(errno);
     wroteSinceFlush_ = false;
 }
 
@@ -79,18 +79,27 @@ void RecordingWriter::frameEnded(unsigned framesDone) {
     flushNow();
 }
 
-void RecordingWriter::finish(unsigned framesDone) {
-    if (!file_) return;
+bool RecordingWriter::finish(unsigned framesDone) {
+    if (!file_) return false;
     put("end " + std::to_string(framesDone));
     flushNow();
-    const bool closed = std::fclose(file_) == 0;
+    // The steps of the continue file's safe replacement: on disk before it
+    // takes the name, and never a part of a recording under it.
+    const ContinueFileOps& ops = continueFileOps;
+    if (!failed_ && ops.sync(file_) != 0) fail(errno);
+    if (ops.close(file_) != 0 && !failed_) fail(errno);
     file_ = nullptr;
     const std::string part = partPath(path_);
-    if (!closed && !failed_)
-        std::fprintf(stderr, "Couldn't write the recording %s: %s\n", part.c_str(), std::strerror(errno));
-    else if (std::rename(part.c_str(), path_.c_str()) != 0)
+    if (failed_) {
+        ops.remove(part.c_str());
+        return false;
+    }
+    if (ops.rename(part.c_str(), path_.c_str()) != 0) {
         std::fprintf(stderr, "Couldn't name the recording %s: %s; the session is in %s\n", path_.c_str(),
                      std::strerror(errno), part.c_str());
+        return false;
+    }
+    return true;
 }
 
 void RecordingWriter::discard() {

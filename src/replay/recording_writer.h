@@ -8,8 +8,9 @@
 // Writes a recording as the session goes: the header at once, each event as
 // it is taken, and everything out to the file at least once a second, so a
 // crash loses at most the last second. The session goes to FILE.part, which
-// takes the recording's name when the session ends: a recording already
-// under that name stays whole until then, and after a crash.
+// takes the recording's name when the session ends, synced first: a
+// recording already under that name stays whole until then, after a crash,
+// and for good when a write fails (the failed recording is discarded).
 class RecordingWriter {
 public:
     RecordingWriter() = default;
@@ -27,12 +28,16 @@ public:
     void writeEvent(unsigned frame, const SDL_Event& event);
     // After every frame; framesDone frames are complete.
     void frameEnded(unsigned framesDone);
-    // The end line; the file is closed and takes the recording's name.
-    void finish(unsigned framesDone);
+    // The end line; the file is synced, closed and takes the recording's
+    // name. False (said on stderr) when a write failed on the way: the file
+    // is then discarded and what was under the name before stays.
+    bool finish(unsigned framesDone);
     // A session that never began: its file is closed and removed.
     void discard();
 
 private:
+    // A write failed (errno in reason): said once, and the rest goes unwritten.
+    void fail(int reason);
     void put(const std::string& line);
     void flushNow();
     std::FILE* file_ = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/frame_timer.h"
 #include "platform/random.h"
 #include "platform/video.h"
+#include "replay/event_playback.h"
 #include "replay/game_start.h"
 #include "replay/play_hash.h"
 #include "replay/recording_reader.h"
@@ -27,9 +28,8 @@ struct Session {
     std::string path;
     Recording recording;  // the header being recorded, or the whole recording played
     RecordingWriter writer;
-    size_t nextEvent = 0;
+    EventPlayback playback;
     unsigned frames = 0;
-    unsigned lateEvents = 0;
     bool windowClosed = false;  // the watcher closed the window of a replay
     WordHash screens;
     HeldSave save;
@@ -62,13 +62,7 @@ bool replayTake(SDL_Event& event) {
             return true;
         }
     }
-    const std::vector<RecordedEvent>& events = s.recording.events;
-    if (s.nextEvent >= events.size() || events[s.nextEvent].frame > s.frames) return false;
-    // An event left over from an earlier frame means the game has stopped
-    // taking its input where the session took it.
-    if (events[s.nextEvent].frame < s.frames) ++s.lateEvents;
-    event = events[s.nextEvent++].event;
-    return true;
+    return s.playback.take(s.frames, event);
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -102,6 +96,7 @@ bool openSession(const SessionOptions& options) {
             s.failed = true;
             return false;
         }
+        s.playback.start(s.recording.events);
         if (options.fast) runHeadless();  // and no waiting between frames
     } else if (!options.recordPath.empty()) {
         // The file is created once start-up has checked the command line
@@ -216,16 +211,14 @@ int endSession() {
     if (s.mode == Mode::Record) s.writer.finish(s.frames);
     if (s.mode != Mode::Replay) return 0;
     bool strayed = false;
-    const size_t unplayed = s.recording.events.size() - s.nextEvent;
+    const std::string stray = s.playback.stray(s.frames, s.recording.endFrame);
     if (s.windowClosed) {
         std::fprintf(stderr, "grovetide: %s: the window was closed at frame %u of %u\n", s.path.c_str(), s.frames,
                      s.recording.endFrame);
-    } else if (s.lateEvents > 0 || unplayed > 0 || s.frames != s.recording.endFrame) {
+    } else if (!stray.empty()) {
         strayed = true;
-        std::fprintf(stderr,
-                     "grovetide: %s: the game no longer plays this recording as it was recorded: %u of %u frames "
-                     "played, %u events taken late, %zu never taken\n",
-                     s.path.c_str(), s.frames, s.recording.endFrame, s.lateEvents, unplayed);
+        std::fprintf(stderr, "grovetide: %s: the game no longer plays this recording as it was recorded: %s\n",
+                     s.path.c_str(), stray.c_str());
     }
     std::printf("%s\n", sessionSummary().c_str());
     std::fflush(stdout);

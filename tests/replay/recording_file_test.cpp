@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/continue_file.h"
 #include "platform/text_reader.h"
 #include "replay/recorded_event.h"
 #include "replay/recording_reader.h"
@@ -176,6 +179,52 @@ TEST(RecordingFile, WriterAndReaderAgreeOnAWholeSession) {
         expectSameEvent(events[i], back.events[i].event);
     }
     EXPECT_EQ(back.endFrame, 20 * events.size() + 1);
+}
+
+// A recording whose writing failed is no recording: it is discarded with a
+// message, and one already under its name (a --record of the same file, an
+// entry's game) stays as it was. It is on disk before it takes the name.
+TEST(RecordingFile, ARecordingThatCannotBeWrittenWholeLeavesTheEarlierOneAsItWas) {
+    const struct Case {
+        const char* what;
+        bool fullDisk;    // the recording's file is a full device: every write fails
+        bool syncFails;   // the sync before the rename fails
+        const char* said;
+    } cases[] = {
+        {"a disk with no room", true, false, "No space left on device"},
+        {"a sync that fails", false, true, "Input/output error"},
+    };
+    namespace fs = std::filesystem;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir folder;
+        const fs::path path = folder.write("mine.rec", "the recording kept so far\n");
+        const std::string part = RecordingWriter::partPath(path.string());
+        if (c.fullDisk) fs::create_symlink("/dev/full", part);
+        if (c.syncFails) {
+            continueFileOps.sync = [](FILE*) {
+                errno = EIO;
+                return -1;
+            };
+        }
+        Recording header;
+        RecordingWriter writer;
+        std::string error;
+        ASSERT_TRUE(writer.open(path.string(), error)) << error;
+        testing::internal::CaptureStderr();
+        writer.writeHeader(header);
+        for (unsigned frame = 1; frame <= 100; ++frame) writer.frameEnded(frame);
+        const bool finished = writer.finish(101);
+        const std::string said = testing::internal::GetCapturedStderr();
+        continueFileOps = defaultContinueFileOps;
+        EXPECT_FALSE(finished);
+        EXPECT_NE(said.find(path.string()), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("discarded"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(part))) << "the failed recording stayed";
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "the failed recording took the name";
+        EXPECT_EQ(testing_support::readWholeFile(path), "the recording kept so far\n");
+    }
 }
 
 // The reader's bound on the frames between lines is what the writer leaves

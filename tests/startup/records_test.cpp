@@ -10,12 +10,15 @@
 
 #include "core/main_loop.h"
 #include "core/startup.h"
+#include "frontend/starters.h"
 #include "game/game_context.h"
 #include "platform/input.h"
 #include "platform/typed_key.h"
 #include "program_folder.h"
+#include "records/game_recorder.h"
 #include "records/name_entry.h"
 #include "records/records_file.h"
+#include "records/title_cycle.h"
 #include "records/watch.h"
 #include "replay/recording_reader.h"
 
@@ -174,7 +177,7 @@ TEST(Records, AnEntryWhoseGameEndsWithAnotherScoreFailsTheCheck) {
     table.skills[1][0].score += 1;
     RecordEntry unwatchable = table.skills[1][0];
     unwatchable.score -= 1;
-    unwatchable.recording = "gone.rec";
+    unwatchable.recording = "record-20200101-000000.rec";  // a name of the game's, with no file
     table.skills[1].push_back(unwatchable);
     folder.write("records.tll", formatRecords(table));
     const Outcome check = runGame(folder.path(), "--check-records");
@@ -184,6 +187,98 @@ TEST(Records, AnEntryWhoseGameEndsWithAnotherScoreFailsTheCheck) {
         << check.out;
     EXPECT_NE(check.out.find("medium 2 PLAYER"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("not watchable"), std::string::npos) << check.out;
+}
+
+// The recording with an event no game takes (a second stick's move) put in
+// right behind its first event: the game plays the same, but that event is
+// taken a frame late, which a replay of the recording would not pass.
+std::string withALateEvent(const std::string& recording) {
+    std::string out;
+    size_t pos = 0;
+    bool inEvents = false, added = false;
+    while (pos < recording.size()) {
+        const size_t end = recording.find('\n', pos);
+        const std::string line = recording.substr(pos, end - pos);
+        pos = end == std::string::npos ? recording.size() : end + 1;
+        out += line + "\n";
+        if (!inEvents && line.rfind("save ", 0) == 0) {
+            inEvents = true;
+            if (line != "save none" && line != "save unusable") {  // the save's own line
+                const size_t next = recording.find('\n', pos);
+                out += recording.substr(pos, next - pos) + "\n";
+                pos = next + 1;
+            }
+        } else if (inEvents && !added && !line.empty() && line[0] >= '0' && line[0] <= '9') {
+            out += line.substr(0, line.find(' ')) + " ja 3 0\n";
+            added = true;
+        }
+    }
+    EXPECT_TRUE(added) << "no event in the recording";
+    return out;
+}
+
+// --check-records holds every entry's game to what --replay holds a replay
+// to, says how many entries it checked and how many it could not, and its
+// status says which: 0 all checked and as recorded, 1 one is not, 4 some
+// could not be checked. It changes no file.
+TEST(Records, TheCheckHoldsEveryEntryToItsRecordingAndCountsWhatItCouldNotCheck) {
+    ProgramFolder folder;
+    {
+        WorkingFolder inside(folder.path());
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        startAGame(player);
+        playUntilGameOver(player);
+        player.tap(SDLK_SPACE);
+        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+    }
+    RecordsTable played;
+    std::string error;
+    ASSERT_TRUE(parseRecords(folder.read("records.tll"), played, error)) << error;
+    ASSERT_EQ(played.skills[1].size(), 1u);
+    const RecordEntry entry = played.skills[1][0];
+    const std::string late = "record-20200101-000001.rec", missing = "record-20200101-000002.rec";
+    folder.write(late, withALateEvent(folder.read(entry.recording)));
+    auto tableOf = [&](const std::string& recording) {
+        RecordsTable table;
+        table.skills[1] = {entry};
+        table.skills[1][0].recording = recording;
+        return formatRecords(table);
+    };
+    const struct Case {
+        const char* what;
+        std::string records;  // empty: no records file
+        int status;
+        std::string said;     // on the standard output
+        const char* counted;
+    } cases[] = {
+        {"as recorded", tableOf(entry.recording), 0, ": ok, the game ends with",
+         "1 entries: 1 checked, 0 of them ending otherwise; 0 could not be checked"},
+        {"an event taken late, the same score", tableOf(late), 1,
+         " events taken late, 0 never taken), and ends with " + std::to_string(entry.score) + "\n",
+         "1 entries: 1 checked, 1 of them ending otherwise; 0 could not be checked"},
+        {"no recording to play", tableOf(missing), 4, ": not watchable: ",
+         "1 entries: 0 checked, 0 of them ending otherwise; 1 could not be checked"},
+        {"no records", "", 0, "records: ", "0 entries: 0 checked"},
+        {"a damaged records file", "grovetide-records 1\nhello\n", 4, "the records file cannot be read", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder.media() / "records.tll");
+        if (!c.records.empty()) folder.write("records.tll", c.records);
+        const Outcome check = runGame(folder.path(), "--check-records");
+        EXPECT_EQ(check.status, c.status) << check.out << check.err;
+        EXPECT_NE(check.out.find(c.said), std::string::npos) << check.out;
+        EXPECT_NE(check.out.find(c.counted), std::string::npos) << check.out;
+        if (!c.records.empty()) {
+            EXPECT_EQ(folder.read("records.tll"), c.records) << "the check changed the file";
+        }
+        EXPECT_FALSE(fs::exists(folder.media() / "records.tll.damaged"));
+    }
+    const std::string said = folder.read("../game.err");
+    EXPECT_NE(said.find("records.tll: line 2: expected 'entry"), std::string::npos) << said;
 }
 
 // Also when the records file is a newer game's: this game keeps no records
@@ -203,7 +298,7 @@ TEST(Records, AGameThatDoesNotMakeTheTableLeavesNothingBehind) {
         std::string records;
     } cases[] = {
         {"a full table", formatRecords(full)},
-        {"a newer game's file", "grovetide-records 2\nentry medium 5 1 2026-01-01 - NEWER\nwhat it has since\n"},
+        {"a newer game's file", "grovetide-records 3\nentry medium 5 1 2026-01-01 - NEWER\nwhat it has since\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,6 +460,195 @@ TEST(Records, ClosingTheWindowDuringTheNameEntryKeepsTheEntry) {
     EXPECT_EQ(table.skills[2][0].name, "Q");
     EXPECT_EQ(table.skills[2][0].score, 50);
     EXPECT_EQ(levelText(table.skills[2][0]), "4");
+}
+
+// Whatever a game cut short left in the records folder goes at the next
+// start: its recording, a recording whose entry never reached the table. The
+// entries' recordings, the media's demos and every file not the game's own
+// stay, and so does every recording while the records file is a newer game's
+// or a damaged one is kept aside (it may name them).
+TEST(Records, AStartClearsAwayOnlyTheGamesOwnLeftovers) {
+    const std::string owned = "record-20261217-011502.rec", unowned = "record-20261217-011503-2.rec";
+    const std::string table = "grovetide-records 1\nentry easy 10 1 2026-12-17 " + owned + " ANN\n";
+    const struct Case {
+        const char* what;
+        std::string records;
+        const char* aside;  // a damaged records file kept aside, or null
+        bool ownedGoes, unownedGoes, playingGoes;
+    } cases[] = {
+        {"a table of the game's", table, nullptr, false, true, true},
+        {"no table: no entry owns a recording", "", nullptr, true, true, true},
+        {"a damaged table kept aside", table, "records.tll.damaged-2", false, false, true},
+        {"a newer game's table", "grovetide-records 9\nentry easy 10 1 2026-12-17 " + unowned + " NEW\n", nullptr,
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        if (!c.records.empty()) folder.write("records.tll", c.records);
+        if (c.aside) folder.write(c.aside, "entry easy 10 1 2026-12-17 " + unowned + " OLD\n");
+        for (const std::string& name : {owned, unowned, std::string("playing.rec"), std::string("playing.rec.part"),
+                                        std::string("record-notes.txt"), std::string("mine.rec")})
+            folder.write(name, "kept?\n");
+        WorkingFolder inside(folder.path());
+        forgetEarlierStart();
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        ASSERT_NO_FATAL_FAILURE(reachTitleMenu(player));
+        EXPECT_NE(fs::exists(folder.media() / owned), c.ownedGoes);
+        EXPECT_NE(fs::exists(folder.media() / unowned), c.unownedGoes);
+        EXPECT_NE(fs::exists(folder.media() / "playing.rec"), c.playingGoes);
+        EXPECT_NE(fs::exists(folder.media() / "playing.rec.part"), c.playingGoes);
+        for (const char* kept : {"record-notes.txt", "mine.rec", "demo-1.rec", "data.lvl"})
+            EXPECT_TRUE(fs::exists(folder.media() / kept)) << kept;
+        if (!c.records.empty()) {
+            EXPECT_EQ(folder.read("records.tll"), c.records);
+        }
+    }
+}
+
+// A table that cannot be saved takes no entry: instead of a table marking a
+// place it does not hold, the title menu says so, as it does for a save.
+TEST(Records, ARecordThatCannotBeSavedIsSaidOnTheTitleMenu) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    ASSERT_NO_FATAL_FAILURE(reachTitleMenu(player));
+    fs::create_directory(folder.media() / "records.tll.new");
+    startNameEntry(1, 700, 5, "");
+    ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+    testing::internal::CaptureStderr();
+    player.tap(SDLK_RETURN);
+    ASSERT_TRUE(player.until([] { return !in("records_name"); }, 10));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Couldn't save the records"), std::string::npos) << said;
+    EXPECT_TRUE(in("intro")) << game.state;
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 100));
+    player.frame();
+    EXPECT_EQ(titleNote(), "The record could not be saved");
+    EXPECT_FALSE(fs::exists(folder.media() / "records.tll"));
+}
+
+// A test that ends in the middle of the records (a demo watched from the idle
+// title, a game being recorded, a note on the title menu, a newer game's file
+// already named) leaves none of it to the next start in the same process.
+TEST(Records, AFreshContextKeepsNothingOfTheRecordsBefore) {
+    ProgramFolder folder;
+    const std::string newer = "grovetide-records 9\n";
+    folder.write("records.tll", newer);
+    WorkingFolder inside(folder.path());
+    auto start = [&] {
+        forgetEarlierStart();
+        ASSERT_TRUE(startProgramHere());
+        Player player;
+        testing::internal::CaptureStderr();
+        reachTitleMenu(player);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("is from a newer version of the game"), std::string::npos)
+            << "each start names the newer game's file once: " << said;
+    };
+    ASSERT_NO_FATAL_FAILURE(start());
+    Player player;
+    ASSERT_TRUE(player.until([] { return watching(); }, 60 * 25)) << game.state;
+    ASSERT_TRUE(titleCycleRunning());
+    showTitleNote(TitleNote::RecordNotSaved);
+    forgetEarlierStart();
+    EXPECT_FALSE(watching());
+    EXPECT_FALSE(titleCycleRunning());
+    EXPECT_EQ(titleNote(), "");
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_FALSE(watching());
+    player.frames(50);
+    EXPECT_TRUE(in("intro", "intro")) << game.state << " " << game.subState;
+    player.tap(SDLK_RETURN);  // "New game", "medium", level 1
+    ASSERT_TRUE(player.until([] { return in("gra"); }, [&](int frame) {
+        if (frame % 20 == 0) player.tap(SDLK_RETURN);
+    }, 1000));
+    ASSERT_TRUE(recorderRunning());
+    forgetEarlierStart();
+    EXPECT_FALSE(recorderRunning());
+}
+
+// The continue file stays after a game is over, and "Continue" takes up its
+// game again as often as the player likes: that game enters the tables once.
+// Continued again, it plays as before, and the title menu says why it makes no
+// entry; a save it leaves is that game's too.
+TEST(Records, ASavedGameEntersTheTablesOnce) {
+    ProgramFolder folder;
+    WorkingFolder inside(folder.path());
+    ASSERT_TRUE(startProgramHere());
+    Player player;
+    auto quitWithYes = [&] {
+        player.tap(SDLK_a);  // the quit question, "Yes" highlighted
+        player.frames(18);
+        player.tap(SDLK_RETURN);
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200)) << game.state;
+    };
+    auto continueTheSave = [&] {
+        player.tap(SDLK_DOWN);
+        player.frames(15);
+        player.tap(SDLK_RETURN);  // "Continue"
+        ASSERT_TRUE(player.until([] { return in("gra"); }, 100)) << game.state;
+    };
+    auto loseAndLeave = [&] {
+        playUntilGameOver(player);
+        // The walk stops where the game ended: nothing stays held for the menus.
+        for (SDLKey key : {SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT, SDLK_UP}) pushKeyUp(key);
+        player.frames(4);
+        player.tap(SDLK_SPACE);
+    };
+    auto enteredSave = [&] { return loadRecords().enteredSave; };
+    // The game over page left: the title menu, saying why there is no entry.
+    auto noEntry = [&] {
+        ASSERT_TRUE(player.until([] { return !in("gameover"); }, 10));
+        EXPECT_TRUE(in("intro")) << "no name entry: " << game.state;
+        ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 100));
+        player.frame();
+        EXPECT_EQ(titleNote(), "This save already made a record");
+        EXPECT_EQ(loadRecords().skills[1].size(), 1u);
+        EXPECT_EQ(recordingsIn(folder.media()).size(), 1u) << "the game's recording was kept";
+    };
+
+    // A save of a game that has scored, so that it makes the table.
+    startAGame(player);
+    const SDLKey walk[] = {SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT, SDLK_UP, SDLK_DOWN, SDLK_RIGHT};
+    ASSERT_TRUE(player.until([] { return game.play.score > 0; }, [&](int frame) {
+        if (frame % 30 == 0) pushKeyDown(walk[(frame / 30) % 6]);
+        if (frame % 30 == 29) pushKeyUp(walk[(frame / 30) % 6]);
+    }, 5000)) << game.state;
+    for (SDLKey key : walk) pushKeyUp(key);
+    player.frames(4);
+    ASSERT_NO_FATAL_FAILURE(quitWithYes());
+    const std::string save = folder.read("cont.tll");
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    ASSERT_NO_FATAL_FAILURE(loseAndLeave());
+    ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+    player.tap(SDLK_RETURN);
+    ASSERT_TRUE(player.until([] { return in("records_table", ""); }, 200));
+    EXPECT_EQ(loadRecords().skills[1].size(), 1u);
+    EXPECT_EQ(folder.read("cont.tll"), save) << "the continue file stays as it is";
+    EXPECT_EQ(enteredSave(), saveMark(save));
+    player.tap(SDLK_ESCAPE);
+    ASSERT_TRUE(player.until([] { return in("intro", "intro"); }, 200));
+
+    // The same save again, played as ever to its end.
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    ASSERT_NO_FATAL_FAILURE(loseAndLeave());
+    ASSERT_NO_FATAL_FAILURE(noEntry());
+    EXPECT_EQ(folder.read("cont.tll"), save);
+
+    // And again, left with "Yes" for a new save: still that game's.
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    player.frames(300);
+    ASSERT_NO_FATAL_FAILURE(quitWithYes());
+    ASSERT_NE(folder.read("cont.tll"), save);
+    EXPECT_EQ(enteredSave(), saveMark(folder.read("cont.tll"))) << "the game's new save is the entered one";
+
+    ASSERT_NO_FATAL_FAILURE(continueTheSave());
+    ASSERT_NO_FATAL_FAILURE(loseAndLeave());
+    ASSERT_NO_FATAL_FAILURE(noEntry());
 }
 
 // A game taken up by "Continue" counts like any other: its recording begins
