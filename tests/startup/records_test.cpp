@@ -100,6 +100,16 @@ void playUntilGameOver(Player& player) {
     ASSERT_TRUE(player.until([] { return in("gameover", ""); }, walking, 200000)) << game.state;
 }
 
+// The game played until it is over, past the game-over page, and into the
+// table with the name offered: its entry is made.
+void finishAndEnterTheName(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(playUntilGameOver(player));
+    player.tap(SDLK_SPACE);
+    ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
+    player.tap(SDLK_RETURN);
+    ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+}
+
 std::vector<fs::path> recordingsIn(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& item : fs::directory_iterator(folder)) {
@@ -163,11 +173,7 @@ TEST(Records, AnEntryWhoseGameEndsWithAnotherScoreFailsTheCheck) {
         ASSERT_TRUE(startProgramHere());
         Player player;
         startAGame(player);
-        playUntilGameOver(player);
-        player.tap(SDLK_SPACE);
-        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
-        player.tap(SDLK_RETURN);
-        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+        ASSERT_NO_FATAL_FAILURE(finishAndEnterTheName(player));
     }
     RecordsTable table;
     std::string error;
@@ -228,11 +234,7 @@ TEST(Records, TheCheckHoldsEveryEntryToItsRecordingAndCountsWhatItCouldNotCheck)
         ASSERT_TRUE(startProgramHere());
         Player player;
         startAGame(player);
-        playUntilGameOver(player);
-        player.tap(SDLK_SPACE);
-        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
-        player.tap(SDLK_RETURN);
-        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+        ASSERT_NO_FATAL_FAILURE(finishAndEnterTheName(player));
     }
     RecordsTable played;
     std::string error;
@@ -670,11 +672,7 @@ TEST(Records, AContinuedGameEntersTheTableAndItsRecordingChecksOut) {
         player.frames(15);
         player.tap(SDLK_RETURN);  // "Continue"
         ASSERT_TRUE(player.until([] { return in("gra"); }, 100));
-        playUntilGameOver(player);
-        player.tap(SDLK_SPACE);
-        ASSERT_TRUE(player.until([] { return in("records_name", ""); }, 200));
-        player.tap(SDLK_RETURN);
-        ASSERT_TRUE(player.until([] { return in("records_table"); }, 200));
+        ASSERT_NO_FATAL_FAILURE(finishAndEnterTheName(player));
         const RecordsTable table = loadRecords();
         ASSERT_EQ(table.skills[1].size(), 1u) << "the save's skill, medium";
         Recording recording;
