@@ -95,9 +95,8 @@ if [ "$web" = 1 ]; then
     echo "Adding deb-src lines: /etc/apt/sources.list.d/grovetide-deb-src.sources"
     # shellcheck source=lib/apt-sources.sh
     source "$(dirname "$0")/lib/apt-sources.sh"
-    deb822_sources /etc/apt/sources.list.d/*.sources |
-      sed -n 's/^Types: *deb$/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' |
-      $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.sources >/dev/null
+    mapfile -t deb822_files < <(apt_source_files | grep '\.sources$')
+    deb_src_stanzas "${deb822_files[@]}" | $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.sources >/dev/null
     if grep -qs '^deb ' /etc/apt/sources.list; then
       sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
         | $sudo tee /etc/apt/sources.list.d/grovetide-deb-src.list >/dev/null
